@@ -1,0 +1,24 @@
+"""What the art asks of the game: where a scene's pictures and touch areas lie, and the answers of the locks."""
+import functools
+import json
+import os
+import subprocess
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SHOT = os.environ.get("MALASUERTE_SHOT", str(ROOT / "build" / "malasuerte-shot"))
+
+
+@functools.cache
+def _ask(*arguments):
+    return json.loads(subprocess.run([SHOT, *arguments], check=True, stdout=subprocess.PIPE).stdout)
+
+
+def layout(scene):
+    """The scene's "pictures" and "areas" in drawing order, each with its centre and size on the canvas."""
+    return _ask(scene, "--list")
+
+
+def answers():
+    """The answer of every lock, by the lock's name."""
+    return _ask("--answers")
