@@ -1,0 +1,1 @@
+"""The Blender kit that the rooms of Malasuerte are painted with. See README.md."""
