@@ -92,7 +92,7 @@ def sketch(progress):
     page, hand = Relief(*FRAME, SCALE), Relief(*FRAME, SCALE)
     page.paint(page.stroke(1.1, *drawn), INK)
     x, y = drawn[-1][-1]
-    pencil(hand, x, y, -48, 19)
+    pencil(hand, x, y, -60, 18)
     return page.image(0, 0), hand.image(0.5)
 
 

@@ -1,0 +1,129 @@
+"""The pictures that particle effects are made of. Each fades to nothing before its edge, so no square shows."""
+
+import numpy as np
+from scipy import ndimage
+
+from _plate import Plate, ramp
+
+
+class Sprite(Plate):
+    """A plate whose `u` and `v` run from -1 to 1 across and down, with `r` the distance from the middle."""
+
+    def __init__(self, width, height, seed):
+        super().__init__(width, height, 2 if width > 64 else 4, seed)
+        self.u, self.v = 2 * self.x / width - 1, 2 * self.y / height - 1
+        self.r = np.hypot(self.u, self.v)
+
+    def show(self, colour, opacity):
+        self.paint(np.ones(self.shape), colour)
+        self.alpha = np.clip(opacity, 0, 1) * fade(np.maximum(abs(self.u), abs(self.v)), 0.98, 0.86)
+        return self
+
+    def billows(self):
+        """Rounded lumps with creases between them, from 0 to about 1."""
+        return sum(abs(self.noise(self.size[0] / cells, octaves=1)) * weight
+                   for cells, weight in ((3, 1.0), (7, 0.5), (15, 0.22), (30, 0.1)))
+
+    def droplets(self, count, radius, stretch=1.0):
+        """Beads scattered about the middle, `stretch` times as tall as they are wide."""
+        beads = np.zeros(self.shape)
+        for u, v in self.random.normal(0, 0.36, (count, 2)):
+            size = radius * self.random.uniform(0.4, 1)
+            beads += fade(np.hypot(self.u - u, (self.v - v) / stretch), size, size * 0.3) * self.random.uniform(0.5, 1)
+        return beads * fade(self.r, 1, 0.7)
+
+
+def fade(values, nothing, full):
+    """0 at `nothing`, easing to 1 at `full`."""
+    t = np.clip((values - nothing) / (full - nothing), 0, 1)
+    return t * t * (3 - 2 * t)
+
+
+def puff(sprite, shade, light, opacity):
+    lumps = sprite.billows()
+    soft = sprite.blurred(lumps, sprite.size[0] / 90)
+    lit = 0.4 + 0.35 * lumps - 0.2 * sprite.v + 1.1 * (np.roll(soft, -sprite.shape[0] // 40, 0) - soft)
+    body = fade(sprite.r - 0.32 * lumps, 0.72, 0.0) * fade(sprite.r, 1, 0.7)
+    return sprite.show(ramp(lit, shade, light), body * (0.65 + 0.4 * lumps) * opacity)
+
+
+def fireball(sprite, heat):
+    glow = (fade(sprite.r - 0.35 * sprite.billows(), 0.72, -0.15) * (0.6 + 0.55 * sprite.billows())
+            * fade(sprite.r, 1, 0.7))
+    return sprite.show(ramp(glow * heat, "#8a1600", "#e8500a", "#ffa524", "#fff0b0"), glow * 1.2)
+
+
+def flame(sprite):
+    glow = np.zeros(sprite.shape)
+    sway = sprite.noise(22, 26, 2) * 0.17
+    for root, tip, width in ((0, -0.95, 0.52), (-0.4, -0.4, 0.3), (0.42, -0.55, 0.3)):
+        up = np.clip((0.9 - sprite.v) / (0.9 - tip), 0, 1)
+        half = width * 2.6 * up**0.5 * (1 - up) + 1e-4
+        across = abs(sprite.u - root * (0.4 + up) - sway * (0.3 + up)) / half
+        glow = np.maximum(glow, fade(across, 1.2, 0) * (1.1 - 0.65 * up) * fade(half, 0.01, 0.12))
+    glow = sprite.blurred(glow * (1 + 0.3 * sprite.noise(7, 24)), 0.9) * fade(sprite.v, 0.95, 0.6)
+    halo = sprite.blurred(glow, 5)
+    return sprite.show(ramp(glow, "#e03a00", "#ff7d10", "#ffc23c", "#fff6c8"), glow * 1.9 + halo * 0.7)
+
+
+def spark(sprite, trail):
+    """The head is at the top, the way it flies."""
+    head = np.exp(-(sprite.u / 0.55) ** 2 - ((sprite.v + 0.62) / 0.2) ** 2)
+    tail = fade(sprite.v, trail, -0.6) * fade(sprite.v, -0.85, -0.6)
+    glow = head + tail * np.exp(-(sprite.u / (0.12 + 0.3 * tail)) ** 2) * 0.85
+    return sprite.show(ramp(glow, "#ff5a0a", "#ffc040", "#fffbe6"), glow * 1.5)
+
+
+def glint(sprite, rays, edge):
+    spokes = abs(np.cos(np.arctan2(sprite.v, sprite.u) * rays / 2)) ** (4 + 50 * sprite.r)
+    glow = np.exp(-(sprite.r / 0.2) ** 2) + (0.55 + 0.6 * spokes) * np.clip(1 - sprite.r, 0, 1) ** 1.6
+    return sprite.show(ramp(glow, edge, "#ffffff"), glow)
+
+
+def water(sprite, opacity, breadth, lean=0):
+    """Streaks and beads that run down the picture, or `lean` degrees clockwise from that."""
+    width, height = sprite.size
+    streaks = sprite.noise(width / 12, height / 2.5, 4)
+    body = fade(np.hypot(sprite.u / breadth, sprite.v) - 0.14 * streaks, 0.9, 0.1)
+    froth = body * (0.8 + 0.45 * streaks) + sprite.droplets(50, 0.035, 1.6) * fade(abs(sprite.u), breadth * 1.2, 0)
+    froth = ndimage.rotate(froth, -lean, reshape=False, order=1)
+    return sprite.show(ramp(froth, "#4f9fb4", "#a9dbe4", "#f6ffff"), froth * opacity)
+
+
+def spray(sprite, count, radius, mist):
+    beads = sprite.droplets(count, radius)
+    cloud = fade(sprite.r - 0.3 * sprite.billows(), 0.7, 0) * mist
+    return sprite.show(ramp(beads + cloud, "#bfe4ea", "#ffffff"), beads + cloud)
+
+
+def ash(sprite):
+    return sprite.show("#d8cdb8", sprite.droplets(46, 0.026) + fade(sprite.r, 0.9, 0) * sprite.billows() * 0.25)
+
+
+# File, size, painter and the painter's settings.
+PARTICLES = [
+    ("polvo.png", (128, 128), puff, "#8f6f4e", "#e2c69a", 0.9),
+    ("smoke1_light_dark.png", (64, 64), puff, "#2b2624", "#a39a90", 1.0),
+    ("smoke3.png", (256, 256), puff, "#77736a", "#d9d3bc", 0.9),
+    ("smoke4.png", (256, 256), puff, "#9aa0a6", "#ffffff", 0.7),
+    ("foam1.png", (128, 128), ash),
+    ("fireball_medium.png", (64, 64), fireball, 0.7),
+    ("fireball_bright.png", (64, 64), fireball, 1.05),
+    ("efllamag.png", (64, 75), flame),
+    ("spark.png", (8, 32), spark, 0.7),
+    ("spark_with_trail.png", (8, 32), spark, 1.2),
+    ("flare.png", (128, 128), glint, 10, "#ff9a2e"),
+    ("particula.png", (32, 32), glint, 4, "#ffffff"),
+    ("water1.png", (128, 256), water, 1.0, 0.75),
+    ("water2.png", (128, 256), water, 0.5, 0.8),
+    ("water4.png", (128, 256), water, 0.4, 0.95),
+    # The waterfall turns these two by 70 degrees; leaning them the rest of the way lets them hang straight.
+    ("agua1.png", (64, 64), water, 0.7, 0.6, 110),
+    ("agua2.png", (64, 64), water, 0.55, 0.8, 110),
+    ("drops.png", (40, 32), spray, 24, 0.055, 0.0),
+    ("foam.png", (64, 64), spray, 70, 0.035, 0.6),
+]
+
+if __name__ == "__main__":
+    for seed, (name, size, painter, *settings) in enumerate(PARTICLES):
+        painter(Sprite(*size, seed), *settings).save(name)
