@@ -1,0 +1,1 @@
+"""Land, rock, water and plants. Import them from `kit.nature.all`."""
