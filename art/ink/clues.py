@@ -36,10 +36,11 @@ def signal_post(pen):
 def brand_rows(pen):
     """Typewriter: the word in brands, numbered in two rows."""
     _badge(pen, "typewriter", 19, 56, 36)
+    pen.line("42,55.5 163,55.5", 0.9)
     for place, letter in enumerate(game.answers()["typewriter"]):
-        x, y = 60 + 43 * (place % 3), 57 * (place // 3)
-        marks.number(pen, place + 1, x, y + 8, 11.5, 1.7)
-        pen.place(brands.brand, x, y + 36, 35, letter=letter)
+        x, y = 60 + 43 * (place % 3), 58 * (place // 3)
+        marks.number(pen, place + 1, x, y + 7.5, 11.5, 1.7)
+        pen.place(brands.brand, x, y + 34.5, 35, letter=letter)
 
 
 @drawing(260, 170)

@@ -44,7 +44,8 @@ def mask_of(size, shape, scale, ragged=0.0, seed=0):
     if not ragged:
         return mask
     tear = np.clip(0.16 * noise(size, 12 * scale, seed, 4), -0.44, 0.44)
-    return np.clip((blurred(mask, ragged * scale) - 0.5 + tear) * 3 * ragged * scale / 2 + 0.5, 0, 1)
+    soft = blurred(mask, ragged * scale)
+    return np.clip((soft - 0.5 + tear * 4 * soft * (1 - soft)) * max(2.5, 2 * ragged * scale) + 0.5, 0, 1)
 
 
 def aged(size, scale, seed, mask=None, colour=PAPER, age=1.0):
@@ -54,9 +55,9 @@ def aged(size, scale, seed, mask=None, colour=PAPER, age=1.0):
         mask = ndimage.minimum_filter(mask, 4 * scale)
     clouds = noise(size, 70 * scale, seed, 5)
     edge = (1 - blurred(mask, 17 * scale)) * (0.62 + 0.2 * clouds) + (1 - blurred(mask, 2.2 * scale)) * 0.55
-    foxing = np.clip(noise(size, 4 * scale, seed + 1, 2) + 0.4 * clouds - 2.8, 0, 1) * 0.2
+    foxing = np.clip(noise(size, 4 * scale, seed + 1, 2) + 0.4 * clouds - 2.5, 0, 1) * 0.2
     fibres = noise(size, (5 * scale, 0.7 * scale), seed + 2) + noise(size, 0.8 * scale, seed + 3)
-    return browned(np.float32(colour), age * (0.028 * clouds + edge + foxing) + 0.011 * fibres)
+    return browned(np.float32(colour), age * (0.036 * clouds + edge + foxing) + 0.011 * fibres)
 
 
 def ring_stain(size, scale, x, y, radius, seed=0):

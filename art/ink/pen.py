@@ -15,13 +15,13 @@ LETTER_FONT = "OldStandard-Bold.ttf"
 class Pen:
     """Draws on a transparent sheet of `size` pixels, in the coordinates of `view` (fitted and centred)."""
 
-    def __init__(self, size, view, colour=INK, washes=True, rough=1.0, seed=1):
+    def __init__(self, size, view, colour=INK, washes=True, rough=1.0, seed=1, origin=(0, 0)):
         self.size, self.colour, self.washes, self.rough = size, tuple(colour[:3]), washes, rough
         self.random = np.random.default_rng(seed)
         sheet = np.array(size) * (4 if max(size) < 400 else 2)
         self._unit = min(sheet / view)
         self._axes = np.eye(2) * self._unit
-        self._origin = (sheet - np.array(view) * self._unit) / 2
+        self._origin = (sheet - np.array(view) * self._unit) / 2 + np.array(origin) * self._unit
         self._ink = Image.new("L", tuple(sheet.tolist()))
         self._paint = Image.new("RGBA", self._ink.size)
         self._draw = ImageDraw.Draw(self._ink)

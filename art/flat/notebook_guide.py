@@ -1,0 +1,91 @@
+"""The clue guide's page and its twelve sketches, each drawn on its own patch of that page so no edge shows."""
+
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+
+from PIL import Image
+
+from ink import book, clues, land, landmarks, output, paper
+from ink.palette import OCHRE, VIOLET
+from ink.paths import polygon, rounded
+from ink.pen import Pen, drawing
+
+
+@drawing(243, 174)
+def station_signal(pen):
+    pen.wash("14,164 120,158 230,164 200,171 40,171 z", OCHRE, 0.4, bleed=1.5)
+    land.mesa(pen, 30, 158, 52, 28)
+    landmarks.water_tower(pen, 214, 160, 1.2)
+    land.cactus(pen, 188, 165, 17)
+    pen.lines("4,159 100,160; 146,161 238,160", 0.6)
+    for x in (66, 88, 160, 228):
+        land.tuft(pen, x, 168)
+    pen.place(clues.signal_post, 119, 87, 130)
+
+
+@drawing(204, 144)
+def painted_wall(pen):
+    """A slab of rock keeps the pairs apart from the trail on the facing page."""
+    slab = "3,10! 30,2! 92,4! 150,1! 188,6! 193,50! 190,96! 193,136! 140,142! 70,140! 8,142! 2,90! z"
+    pen.shape(slab, 1.2, VIOLET, 0.16)
+    pen.lines("92,4 95,14! 91,22; 190,96 183,92! 180,80; 3,70 14,73! 22,70", 0.6)
+    pen.place(clues.animal_boxes, 97, 72, 178)
+
+
+# Sketch number: drawing, size and centre on the canvas, and the drawing's details.
+SKETCHES = {
+    1: (station_signal, (243, 174), (243.75, 163.625), {}),
+    2: (clues.brand_rows, (194, 171), (136.125, 149.5), {}),
+    3: (clues.lever_plates, (191, 150), (348.5, 179.875), {}),
+    4: (clues.luggage_tag, (144, 176), (140.75, 153.5), {"side": "right"}),
+    5: (clues.quills, (181, 219), (343.5, 160.125), {}),
+    6: (clues.tune_staff, (394, 99), (241.625, 150.5), {}),
+    7: (clues.key_board, (185, 89), (346, 211), {}),
+    8: (clues.padlock_dials, (129, 175), (142.75, 159.875), {}),
+    9: (clues.bottle_shelves, (391, 100), (243.25, 160), {}),
+    10: (painted_wall, (204, 144), (145.25, 166.375), {}),
+    11: (clues.animal_trail, (203, 158), (350, 166.25), {}),
+    12: (clues.safe_turns, (263, 214), (253.25, 169), {}),
+}
+
+
+def guide_page():
+    """A blank spread with a leather tab in each page-turn zone."""
+    rules = book.canvas_pen()
+    for left in (40, 262):
+        for y, width in ((34, 0.9), (37, 0.4), (288, 0.4), (291, 0.9)):
+            rules.line([(left, y), (left + 178, y)], width)
+        for y in (35.5, 289.5):
+            rules.shape(polygon((left + 82, y), (left + 89, y - 5), (left + 96, y), (left + 89, y + 5)), 0.8, OCHRE)
+    page = paper.inked(book.stained(book.open_book(31), 62, 282, 26), rules.image(1), 0.5)
+    gilt = book.canvas_pen((250, 226, 160))
+    for left, flip in ((2, False), (451, True)):
+        page = book.with_leather(page, rounded(left, 144, 27, 52, 7), 5, (128, 44, 28))
+        gilt.dashes(rounded(left + 2.6, 146.6, 21.8, 46.8, 5), 0.6, 2.2, 2)
+        with gilt.at(left + 13.5, 170, flip=flip):
+            gilt.solid(polygon((-8, 0), (6, -13), (2.5, 0), (6, 13)))
+    return book.overlaid(page, gilt)
+
+
+def sketch(page, number):
+    clue, (width, height), (x, y), details = SKETCHES[number]
+    left, top = x - width / 2 + book.MARGIN[0], y - height / 2 + book.MARGIN[1]
+    size = (width * book.SCALE, height * book.SCALE)
+    patch = page.resize(size, Image.BICUBIC, [edge * book.SCALE for edge in (left, top, left + width, top + height)])
+    pen = Pen(size, (width, height), seed=number)
+    fitted = min(width - 4, (height - 3) * clue.view[0] / clue.view[1])
+    pen.place(clue, width / 2, height / 2, fitted, **details)
+    output.save(paper.inked(patch, pen.image(1)), f"pista{number}.jpg", (width, height))
+
+
+def main():
+    page = guide_page()
+    book.save(page, "E000GUIA.jpg")
+    for number in SKETCHES:
+        sketch(page, number)
+
+
+if __name__ == "__main__":
+    main()
