@@ -23,7 +23,7 @@ class Cave:
         self.clear = [box for box, _ in self.openings] + list(smooth)
         line = spline(foot, 80)
         furthest = cam.on(240, line[:, 1].min()).y
-        space = Block(cam, -90, 570, -70, 390, 1.2, furthest * 2.4, 120, 1.9)
+        space = Block(cam, -90, 570, -70, 390, 1.2, furthest * 2.1, 150, 1.9)
         self.view = space.view
         base = np.interp(space.x, *line.T)
         for x, y, width, tall in self.clear:
@@ -45,8 +45,8 @@ class Cave:
             mouth = self._wall(box[0])
             field = np.maximum(field, np.minimum(-space.passage(box, mouth), mouth * 1.9 - space.depth))
             if glow:
-                rise = self.view.horizon + (box[1] - self.view.horizon) * .68
-                lamp(cam.at(box[0], rise, mouth * 1.6), glow, box[2] * box[3] * mouth ** 2 * 7e-4, .25)
+                rise = box[1] - max(0, box[1] - self.view.horizon) * .32
+                lamp(cam.at(box[0], rise, mouth * 1.6), glow, box[2] * box[3] * mouth ** 2 * 5e-4, .25)
         points, faces = space.skin(np.maximum(field, -.5 - space.height))
         rough = space.roughness(points, smooth)
         self.object = place(weathered(points, faces, block, rough=rough, **look))

@@ -89,7 +89,7 @@ class Ground:
             colour = blend(colour, ramp(light + .2 * turf, palette.now.grass), step(-.4, .2, turf) * (1 - worn) * .9)
         heat = 0 * x
         for box in scorched:
-            heat = np.maximum(heat, step(20, -20, outside_box(u, v, box, min(box[2:]) * .5) + 20 * fractal(x, y)))
+            heat = np.maximum(heat, step(20, -20, outside_box(u, v, box, min(box[2:]) * .5) + 24 * fractal(u / 70, v / 26)))
         colour = blend(colour, ramp(light + .2 * noise(x * 3, y * 3), "120e10 2a2020 54443e"), heat * 1.5)
         for hollow in hollows:
             box, deep = hollow if len(hollow) == 2 else (hollow, .45)

@@ -23,7 +23,20 @@ def quads(rows, columns):
 
 def normals(points, faces):
     facing = np.cross(points[faces[:, 2]] - points[faces[:, 0]], points[faces[:, 3]] - points[faces[:, 1]])
-    return unit(np.stack([np.bincount(faces.ravel(), np.repeat(facing[:, i], 4), len(points)) for i in range(3)], 1))
+    return unit(_gather(facing, faces))
+
+
+def _gather(values, faces):
+    """For each point, the mean of a vector over the faces around it."""
+    corners = faces.ravel()
+    return np.stack([np.bincount(corners, np.repeat(v, 4)) for v in values.T], 1) / np.bincount(corners)[:, None]
+
+
+def relaxed(vectors, faces, times):
+    """Evens out points, or their normals, with their neighbours."""
+    for _ in range(times):
+        vectors = _gather(vectors[faces].mean(1), faces)
+    return vectors
 
 
 def surface(field, places):
@@ -39,10 +52,8 @@ def surface(field, places):
         ring = np.stack([np.ravel_multi_index((start - o).T, size) for o in (u + v, v, 0, u)], 1)
         corners.append(np.where((a < 0)[:, None], ring, ring[:, ::-1]))
         spots.append(start + forward * (a / (a - b))[:, None])
-    faces = np.unique(np.concatenate(corners), return_inverse=True)[1].ravel()
-    spots = np.repeat(np.concatenate(spots), 4, 0)
-    middles = np.stack([np.bincount(faces, spots[:, i]) for i in range(3)], 1) / np.bincount(faces)[:, None]
-    return places(middles), faces.reshape(-1, 4)
+    faces = np.unique(np.concatenate(corners), return_inverse=True)[1].reshape(-1, 4)
+    return places(_gather(np.concatenate(spots), faces)), faces
 
 
 class Heap:

@@ -2,7 +2,7 @@
 import numpy as np
 
 from .fields import fractal, noise, step
-from .meshes import generator, place, surface, unit
+from .meshes import generator, place, relaxed, surface, unit
 from .strata import weathered
 from .view import View, outside_box, outside_outline
 
@@ -49,15 +49,17 @@ class Block:
 
     def skin(self, field):
         left, top, near = self.corner
-        return surface(field, lambda i: self.view.at(left + i[:, 0] * self.cell, top + i[:, 1] * self.cell,
-                                                     near * self.growth ** i[:, 2]))
+        points, faces = surface(field, lambda i: self.view.at(left + i[:, 0] * self.cell, top + i[:, 1] * self.cell,
+                                                              near * self.growth ** i[:, 2]))
+        return relaxed(points, faces, 4), faces
 
     def passage(self, box, mouth, bend=0):
         """Negative within a tunnel whose arched mouth fills the box at the depth `mouth`."""
         x, y, width, height = box
         shrink = np.minimum(1, mouth / self.depth) ** .75
         across = (self.x - x - bend * width * (1 - shrink) ** 2) / shrink
-        down = (self.y - self.view.horizon) / shrink + self.view.horizon - y
+        vanishing = min(self.view.horizon, y + height / 4)
+        down = (self.y - vanishing) / shrink + vanishing - y
         taper = 1.06 + .07 * noise(down / height * 2.5, across / width + x) + .26 * np.clip(-down / height, -.5, .5)
         return outside_box(across * taper, np.minimum(down, np.maximum(0, down - height * .2)),
                            (0, 0, width * 1.1, height * 1.04), min(width, height) * .42) * self.metres * shrink
@@ -79,7 +81,7 @@ def crag(cam, outline, depth=None, thickness=None, openings=(), smooth=(), block
     thickness = thickness or span * .7
     block = block or min(span * .45, depth * .13)
     space = Block(cam, left - 14, right + 14, top - 14, bottom + 14, max(.3, depth * .9 - abs(recede) / 2),
-                  depth * 1.1 + thickness + abs(recede) / 2, 56, 1.1 if (right - left) * (bottom - top) < 5e4 else 1.6)
+                  depth * 1.1 + thickness + abs(recede) / 2, 110, 1.2 if (right - left) * (bottom - top) < 5e4 else 1.6)
     scale, seed = view.pixel * depth, int(generator().integers(99))
     x, y = space.x * scale / block, space.y * scale / block
     edge = outside_outline(space.x, space.y, outline) * scale + block * .08 * noise(x, y * 2, seed=seed)

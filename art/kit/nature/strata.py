@@ -3,7 +3,7 @@ import numpy as np
 
 from . import palette, surfaces
 from .fields import blend, cells, fractal, noise, ramp, step
-from .meshes import generator, mesh, normals
+from .meshes import generator, mesh, normals, relaxed, unit
 
 
 def weather(points, facing, block, colours, seed):
@@ -33,7 +33,7 @@ def weather(points, facing, block, colours, seed):
 
 def weathered(points, faces, block, colours=None, wet=False, moss=0, rough=1, gloom=0):
     """A mesh of rock from a smooth skin. `rough` and `gloom` may differ from point to point."""
-    facing = normals(points, faces)
+    facing = unit(relaxed(normals(points, faces), faces, 5))
     push, colour = weather(points, facing, block, colours, int(generator().integers(999)))
     points = points + facing * (push * rough)[:, None]
     if moss:

@@ -11,7 +11,7 @@ from .view import View
 TURQUOISE = "06303e 0c6470 22a8a4 8ce8d4"
 
 
-def pool(cam, box, level=-.06, colours=TURQUOISE, glow=.55, splash=None):
+def pool(cam, box, level=-.06, colours=TURQUOISE, glow=.45, splash=None):
     """Fills the ground's hollow of the same box. Rings spread from the canvas point `splash`. With `glow` it lights
     itself and the rock around; out of doors use about .2."""
     view, (cx, cy, width, height) = View(cam), box
@@ -21,7 +21,7 @@ def pool(cam, box, level=-.06, colours=TURQUOISE, glow=.55, splash=None):
     shore = np.hypot(u, v) * 2
     bent = np.stack((x + .16 * noise(x * 2, y * 2), y + .16 * noise(x * 2, y * 2, 7)), -1)
     net = step(.16, 0, cells(bent.reshape(-1, 2) * 2.4)[0].reshape(x.shape)) * step(-.6, .6, noise(x * .7, y * .7))
-    light = .12 + .5 * step(.2, 1, shore) + .1 * noise(x * .6, y * .9, 3) + .26 * net
+    light = .12 + .36 * step(.2, 1, shore) + .1 * noise(x * .6, y * .9, 3) + .34 * net
     points[..., 2] += .004 * fractal(x * 1.6, y * 3, octaves=2)
     colour = ramp(light, colours)
     if splash:
