@@ -51,8 +51,8 @@ class Finish:
 class Glass:
     """Clear face on and milky at the rim. It bends no light, so it is free of noise and cuts out with true alpha."""
 
-    tint: str = "cfeae6"
-    haze: float = .07
+    tint: str = "bce8e8"
+    haze: float = .14
 
     @functools.cache
     def material(self):
@@ -79,35 +79,35 @@ def paint(dark, light):
 ALONG_X, ALONG_Z = (9, 170, 170), (170, 170, 9)
 
 STEEL = Finish("8793a0", "ccd4dc", .32, .75, stain="7c5a40", stained=.14, edge="ffffff")
-HONED = Finish("d4dce4", "f4f8fc", .3, .55, stained=0)
+HONED = Finish("a4b0c0", "e8eef4", .26, .7, stain="8c8478", edge="ffffff")
 GUNMETAL = Finish("566272", "8e9caf", .3, .8, stain="54463e", edge="e8eef4")
 IRON = Finish("484c54", "7e838c", .42, .6, bump=.35, stain="84502e", stained=.27, edge="c8c8c8")
-TIN = Finish("8c9aa2", "c6d0d4", .4, .55, stain="8c5a36", stained=.24)
-RUST = Finish("7c3416", "cc7434", .85, .1, (130, 130, 130), .8, "48302a", .33)
-BRASS = Finish("b07e2a", "ecc564", .3, .8, stain="6c5626", stained=.2, edge="fff0b8")
-BRONZE = Finish("9a5c30", "dc9c62", .33, .75, edge="ffdcb0")
+TIN = Finish("9cacb8", "d8e2e8", .36, .5, stain="8c5a36", stained=.24)
+RUST = Finish("9c4018", "e88438", .85, .1, (130, 130, 130), .8, "48302a", .33)
+BRASS = Finish("c88c2c", "fcd068", .3, .7, stain="6c5626", stained=.2, edge="fff0b8")
+BRONZE = Finish("b87038", "f4b878", .33, .75, edge="ffdcb0")
 COPPER = Finish("b4562c", "f09660", .3, .75, stain="4f9680", stained=.22, edge="ffd4b4")
 VERDIGRIS = Finish("1c8448", "54cc7c", .45, .2, stain="9a8438", stained=.18, edge="c4f0b0")
-GOLD = Finish("e09c1c", "ffd650", .27, .8, bump=.08, stained=0, edge="fff4b8")
-MOLTEN = Finish("ff7a08", "ffe060", .3, stained=0, glow=1.3)
+GOLD = Finish("f0a020", "ffd050", .3, .66, bump=.08, stained=0, edge="fff4b8")
+MOLTEN = Finish("f05800", "ffc030", .3, stained=0, glow=.9)
 RED = paint("9c2016", "d8402a")
 TEAL = paint("1f6c74", "3fa4a4")
 ASH = Finish("a06c38", "e6bc80", .55, grain=ALONG_Z, stain="7c5430")
-PINE = Finish("a4703c", "ecc890", .75, grain=ALONG_X, bump=.4, stain="7c5430")
+PINE = Finish("8c5426", "dca864", .75, grain=ALONG_X, bump=.4, stain="7c5430")
 WALNUT = Finish("5c2812", "b8642e", .36, grain=ALONG_Z, edge="d8985c")
 OAK = Finish("74441f", "c08a4c", .65, grain=ALONG_Z, bump=.4, edge="dcb078")
 CANE = Finish("c8983c", "f0d484", .35, grain=ALONG_Z, stain="9a6428", stained=.22)
 CORK = Finish("a06c3c", "e0b880", .9, grain=(260, 260, 260), bump=.6)
-LEATHER = Finish("8a4620", "c47a3c", .45, bump=.3, stain="6c361a", stained=.25, edge="e0a868")
+LEATHER = Finish("8a4620", "c47a3c", .45, bump=.3, stain="7c401e", stained=.2, edge="e0a868")
 DARK_LEATHER = Finish("3c2014", "6c3c22", .5, bump=.3, edge="a06c44")
 RED_LEATHER = Finish("7c2018", "bc4430", .48, bump=.3, stain="5c2018")
-BUCKSKIN = Finish("c88c38", "f0c470", .75, bump=.35, stain="96602c", stained=.24)
+BUCKSKIN = Finish("c88c38", "f0c470", .75, bump=.35, stain="b47c38", stained=.3)
 HEMP = Finish("b48c4c", "ecd29a", .9, grain=(300, 300, 300), bump=.5, stain="8c6838")
 CANVAS = Finish("dccca8", "f8f0dc", .8, bump=.25, stain="b49c74", stained=.22)
 RED_CANVAS = Finish("b02418", "e2452c", .7, bump=.25, stain="d88c68", stained=.18)
 PAPER = Finish("e4cf9c", "faf0d0", .85, stain="c4a068", stained=.2)
 INK = Finish("1c120e", "2c1c16", .7, stained=0)
 RED_INK = Finish("b02014", "d43420", .5, stained=0)
-COAL = Finish("16161c", "3c3e4a", .33, .25, (90, 90, 90), .5, stained=0, edge="8890a4")
+COAL = Finish("14141a", "40424e", .27, .45, (90, 90, 90), .5, stained=0, edge="8890a4")
 CLAY = Finish("8c7c70", "d0bca4", .9, bump=.5, stain="4a403c", stained=.3)
 GLASS = Glass()

@@ -2,20 +2,21 @@
 
 import math
 
-from .finishes import (ASH, BRASS, COAL, COPPER, DARK_LEATHER, GUNMETAL, HEMP, INK, IRON, OAK, PAPER, PINE, RED,
-                       RED_CANVAS, RED_INK, RED_LEATHER, STEEL, WALNUT, Finish, liquid)
+from .finishes import (ASH, BRASS, BUCKSKIN, COAL, COPPER, DARK_LEATHER, GUNMETAL, INK, IRON, OAK, PAPER, PINE,
+                       RED, RED_CANVAS, RED_INK, RED_LEATHER, STEEL, WALNUT, Finish, liquid)
 from .model import item
 from .outlines import arc, circle, rectangle, rounded, scaled, symmetric
 
 FLAME = rounded([(0, -1), (.9, -.8), (.8, .2), (.5, .6), (.5, .6), (.35, .1), (.35, .1), (.2, .7), (-.15, 1.3),
                  (-.15, 1.3), (-.2, .6), (-.9, -.1), (-.7, -.9)])
+TARRED = Finish("34302c", "5c544c", .6, stained=0)
 GAS_FLAME = Finish("2c8cff", "a0e4ff", stained=0, glow=1.2)
 
 
 @item
 def carbon(m):
     """Lumps of coal."""
-    for size, place in (((5.6, 4.6, 6), (-.6, 1, 5)), ((3.6, 3.2, 3.1), (4.6, -2.4, 2.4)),
+    for size, place in (((6.4, 4.8, 5.6), (-.4, 1, 4.8)), ((3.6, 3.2, 3.1), (4.6, -2.4, 2.4)),
                         ((3, 2.8, 2.5), (-4.6, -3, 1.9)), ((1.6, 1.4, 1.3), (0, -5.2, .8))):
         m.shard(size, place, COAL)
 
@@ -39,14 +40,14 @@ def fosforos(m):
 
 @item
 def mecha(m):
-    """A flat spiral of red and white fuse, frayed at its end."""
+    """A flat spiral of tarred fuse, frayed at its end."""
     spiral = [((1 + i * .17) * math.cos(i * math.tau / 14), (1 + i * .17) * math.sin(i * math.tau / 14))
               for i in range(30)]
-    m.rope(spiral + [(3.8, 5.4), (4.4, 7.4), (6.4, 8)], .6, RED_CANVAS, PAPER)
+    m.rope(spiral + [(3.8, 5.4), (4.4, 7.4), (6.4, 8)], .52, TARRED, PAPER)
     end = m.at((6, 7.9), lean=70)
-    end.drum(.72, -.6, .7, BRASS)
+    end.drum(.8, -1.8, .7, RED_INK)
     for x, y in circle(1, steps=7):
-        end.tube([(0, 0, .4), (x * .3, y * .3, 1.6), (x * 1.2, y * 1.2, 2.6)], .18, HEMP)
+        end.tube([(0, 0, .4), (x * .3, y * .3, 1.6), (x * 1.7, y * 1.7, 3)], [.3, .28, .1], BUCKSKIN)
 
 
 @item
@@ -61,8 +62,7 @@ def polvora(m):
         m.loft([[(x, y, z) for x, y in arc(girth(z), angle + .7, angle + 25, steps=2)
                  + arc(girth(z) - 1, angle + 25, angle + .7, steps=2)] for z in range(0, 23, 2)], OAK, True)
     for z in (1.6, 19.2):
-        m.lathe([(girth(z - 1), z - 1), (girth(z - 1) + .35, z - 1), (girth(z + 1) + .35, z + 1), (girth(z + 1), z + 1)],
-                STEEL, .1)
+        m.lathe([(girth(z + up) + out, z + up) for out, up in ((0, -1), (.35, -1), (.35, 1), (0, 1))], STEEL, .1)
     m.lathe([(7.4, 1), (9.4, 11), (7.4, 21.4), (3, 24.6), (0, 27)], COAL, 1)
     for _ in range(160):
         (x, y), far = m.random.choice(circle(1, steps=90)), m.random.uniform(0, 7)
@@ -86,8 +86,8 @@ def revolver(m):
     frame = [(-4, 2.7), (3.2, 2.9), (4.8, .8), (7, -.4), (5, -3.8), (-2.6, -3.4), (-4, -1.6)]
     m.plate(rounded(frame, .9), 2, GUNMETAL)
     m.plate(rounded([(3, 1), (3.2, 3.6), (5, 4.4), (6.6, 5), (6.8, 4), (5, 3.2), (5, 0)], .6), .8, STEEL)
-    grip = rounded([(4.2, -3), (6.2, -.2), (6.2, -.2), (9.4, -1.6), (10.6, -6), (12.4, -10.4), (12.4, -10.4), (6.8, -11.4),
-                    (6.8, -11.4), (6.8, -6.4), (6, -3.8)])
+    grip = rounded([(4.2, -3), (6.2, -.2), (6.2, -.2), (9.4, -1.6), (10.6, -6), (12.4, -10.4), (12.4, -10.4),
+                    (6.8, -11.4), (6.8, -11.4), (6.8, -6.4), (6, -3.8)])
     m.plate(grip, 2.9, WALNUT, bevel=.7)
     m.tube([(6.7, -11.4), (12.5, -10.4)], .42, BRASS, depth=3.2)
     m.tube([(-.8, -3.2), (-1, -6.9), (4.2, -7), (4.8, -3.4)], .42, BRASS, depth=1.6)

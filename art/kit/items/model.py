@@ -107,7 +107,8 @@ class Model:
         """`lean` turns clockwise as the viewer sees it, after `turn`."""
         size = Vector(scale if isinstance(scale, tuple) else (scale,) * 3)
         rotation = Matrix.Rotation(math.radians(lean), 3, "Y") @ Euler([math.radians(a) for a in turn]).to_matrix()
-        return Model(self.random, self.matrix @ Matrix.LocRotScale(point(place), rotation, size), self.pieces, self.part)
+        moved = self.matrix @ Matrix.LocRotScale(point(place), rotation, size)
+        return Model(self.random, moved, self.pieces, self.part)
 
     def facing(self, place=(0, 0)):
         """A view whose Z points at the viewer, to turn wheels and medals."""
@@ -230,6 +231,10 @@ class Model:
         for _ in range(26):
             mesh.verts.new(Vector([self.random.gauss(0, 1) for _ in range(3)]).normalized())
         bmesh.ops.convex_hull(mesh, input=mesh.verts)
+        if max(size) > 1:
+            bmesh.ops.subdivide_edges(mesh, edges=mesh.edges[:], cuts=2, use_grid_fill=True)
+            for v in mesh.verts:
+                v.co *= 1 + .1 * noise.cell(v.co * 2.2) + self.random.uniform(-.025, .025)
         self.at(place, scale=size).add(mesh, finish, False)
 
     def nugget(self, size, place, finish):

@@ -91,7 +91,7 @@ def gata(m):
 def escalera(m, rungs=8):
     """A lashed wooden ladder, 30 cm to the rung."""
     for side in (-1, 1):
-        m.box((7.5, 6, rungs * 30 + 8), (side * 22, rungs * 15 + 4), OAK if rungs > 5 else ASH, 1)
+        m.box((7.5, 6, rungs * 30 + 8), (side * 22, rungs * 15 + 4), OAK, 1)
     for i in range(rungs):
         rung = m.at((0, -4, 19 + i * 30), lean=m.random.uniform(-3, 3))
         rung.at(lean=90).drum(3.3, -29, 29, ASH, 12)

@@ -5,7 +5,7 @@ from .finishes import (BRASS, CLAY, COPPER, CORK, GLASS, GOLD, HEMP, INK, IRON, 
 from .model import item
 from .outlines import arc, circle, rectangle, rounded, scaled, star, symmetric
 
-BLUE, GREEN, YELLOW, PURPLE, CORROSIVE = "2478f0", "34c03c", "ffd01c", "9038d0", "e8241c"
+BLUE, GREEN, YELLOW, PURPLE, CORROSIVE = "2478f0", "34c03c", "ffc810", "9038d0", "e8241c"
 RUM_GLASS = Finish("5c2008", "b85c14", .1, grain=(12, 12, 12), bump=0, stained=0, glow=.12)
 
 
@@ -20,14 +20,16 @@ def _filled(profile, height):
 
 
 def _bottle(m, profile, soft, colour, height, corked=True, sides=36):
+    """Glass is drawn only above the liquid, which keeps its colour pure."""
     profile = rounded(profile, soft, False)
     neck, top = profile[-1]
-    m.lathe(profile, GLASS, 0, sides)
+    wet = _filled(profile, height) if height > 0 else []
+    m.lathe(wet[-2:-1] + profile[max(0, len(wet) - 2):], GLASS, 0, sides)
     m.hoop(neck * 1.05, top, neck * .2, GLASS)
-    if height > 0:
-        m.lathe([(r * .93, max(z, .3)) for r, z in _filled(profile, height)], liquid(colour), 0, sides)
+    if wet:
+        m.lathe(wet, liquid(colour), 0, sides)
     if corked:
-        m.lathe([(0, top - neck), (neck * .8, top - neck), (neck * 1.05, top + neck * 1.2), (0, top + neck * 1.2)], CORK)
+        m.at((0, top), scale=neck).lathe([(0, -1), (.8, -1), (1.05, 1.2), (0, 1.2)], CORK, .15)
 
 
 def _drop(size, z):
