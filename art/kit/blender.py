@@ -35,10 +35,17 @@ def run(code, **settings):
     command = ["blender", "-b", "--factory-startup", "-noaudio", "-t", str(THREADS), "--python-exit-code", "1",
                "--python-expr", start + code]
     environment = {**os.environ, "ART_THREADS": str(THREADS), "OPENBLAS_NUM_THREADS": "1", "PYTHONUNBUFFERED": "1",
-                   "PYTHONHASHSEED": "0", "PATH": "/usr/bin:" + os.environ["PATH"], **settings}
+                   "OMP_NUM_THREADS": str(THREADS), "OMP_WAIT_POLICY": "passive", "PYTHONHASHSEED": "0",
+                   "PATH": "/usr/bin:" + os.environ["PATH"], **settings}
     with turn(), subprocess.Popen(command, env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                   text=True) as process:
         for line in process.stdout:
             if not CHATTER.match(line):
                 print(line, end="", flush=True)
     return process.returncode == 0
+
+
+def is_needed_by(script):
+    """Whether a script builds a scene, rather than drawing flat or starting Blender for itself."""
+    source = Path(script).read_text()
+    return "blender.run(" not in source and bool(re.search(r"^(import bpy|from (kit)?\.+(core|studio) )", source, re.M))

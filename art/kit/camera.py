@@ -8,9 +8,6 @@ from mathutils import Euler, Vector
 
 from .scene import add, bounds, points
 
-FRAME = (568, 384)
-MARGIN = (44, 32)
-
 
 class Box(NamedTuple):
     """A rectangle of the canvas, by its centre."""
@@ -42,6 +39,8 @@ class Camera:
     `horizon` is the canvas y of its axis, `centre` the canvas x, and `focal` is in canvas px. `pitch` looks down by so
     many degrees; at 90 the top of the canvas is +Y. `at` and `yaw` (to the left) stand it elsewhere.
     """
+    current = None
+    sharp_at = aperture = 0
 
     def __init__(self, height=1.6, horizon=160, focal=430, pitch=0, yaw=0, at=(0, 0), centre=240):
         self.height, self.horizon, self.focal, self.centre = height, horizon, focal, centre
@@ -62,8 +61,6 @@ class Camera:
         """Depth of field: sharp at a distance or a point, and the far distance blurred by `blur` canvas px."""
         self.sharp_at = self.depth(distance) if hasattr(distance, "__len__") else distance
         self.aperture = blur * self.sharp_at / self.focal
-
-    sharp_at = aperture = 0
 
     def ray(self, x, y):
         return self.axes @ Vector(((x - self.centre) / self.focal, (self.horizon - y) / self.focal, -1))
@@ -106,6 +103,12 @@ class Camera:
         a, b = self.on_wall(box.left, box.bottom, wall_y), self.on_wall(box.right, box.top, wall_y)
         return a.x, b.x, a.z, b.z
 
+    def side_rect(self, box, wall_x):
+        """Near, far, bottom and top in metres of a canvas box on a side wall, its height taken at the middle."""
+        box = Box(*box)
+        near, far = sorted(self.on_side(x, box.y, wall_x).y for x in (box.left, box.right))
+        return near, far, *(self.on_side(box.x, y, wall_x).z for y in (box.bottom, box.top))
+
     def project(self, cloud):
         """Canvas (x, y) of a point, or of each row of an array."""
         local = (np.asarray(cloud) - np.array(self.eye)) @ np.array(self.axes)
@@ -124,21 +127,27 @@ class Camera:
         `stretch` fits its width and its height separately, for a door or a panel.
         """
         box = Box(*box)
-        for _ in range(7):
-            low, high = bounds(thing)
-            middle, seen = (low + high) / 2, self.box_of(thing)
-            if _:
-                wide, tall = box.width * fill / seen.width, box.height * fill / seen.height
-                factors = (wide, min(wide, tall), tall) if stretch else (min(wide, tall),) * 3
-                thing.scale = thing.scale * Vector(factors)
-                low, high = bounds(thing)
-                middle, seen = (low + high) / 2, self.box_of(thing)
-            x, y = self.project(middle) + (box.x - seen.x, box.y - seen.y) if _ else box[:2]
+
+        def settle(x, y, middle, low, high):
             if on is not None:
-                goal = self.on(x, y, on + (middle.z - low.z if _ else 0))
+                goal = self.on(x, y, on + middle.z - low.z)
             elif wall is not None:
-                goal = self.on_wall(x, y, wall - (high.y - middle.y if _ else 0))
+                goal = self.on_wall(x, y, wall - high.y + middle.y)
             else:
                 goal = self.at(x, y, depth)
             thing.location += goal - middle
+
+        low, high = bounds(thing)
+        settle(box.x, box.y, *[(low + high) / 2] * 3)
+        room_for = self.metres(max(box.width, box.height), self.depth(sum(bounds(thing), Vector()) / 2))
+        thing.scale *= .5 * room_for / max(high - low)
+        for step in range(9):
+            if step > 1:
+                seen = self.box_of(thing)
+                wide, tall = box.width * fill / seen.width, box.height * fill / seen.height
+                thing.scale *= Vector((wide, min(wide, tall), tall) if stretch else (min(wide, tall),) * 3)
+            low, high = bounds(thing)
+            middle, seen = (low + high) / 2, self.box_of(thing)
+            x, y = self.project(middle) + (box.x - seen.x, box.y - seen.y) if step else box[:2]
+            settle(x, y, middle, low, high)
         return thing

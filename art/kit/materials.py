@@ -46,6 +46,12 @@ class Surface(Nodes):
             colour = self.mix(stain, colour, self.ramp(blotch, (.22, "b09c8c"), (.55, "ffffff")), "MULTIPLY")
         return colour
 
+    def sheen(self):
+        """The bands of light that a painter gives to metal, so that it gleams even with nothing to reflect."""
+        tilt = self.add("VectorMath", {0: self.places["Reflection"], 1: (-.5, -.2, .84)}, operation="DOT_PRODUCT")
+        return self.ramp(self.between(tilt.outputs["Value"], -1, 1), (0, "484848"), (.3, "202020"), (.5, "585858"),
+                         (.62, "8c8c8c"), (.74, "484848"), (.95, "b0b0b0"))
+
     def finish(self, colour, rough=.85, metal=0, height=None, bump=0):
         """Matt things get a plain diffuse shader, which is much the quickest."""
         normal = {}
@@ -57,6 +63,8 @@ class Surface(Nodes):
         else:
             shader = self.add("BsdfPrincipled", {"Base Color": colour, "Roughness": rough, "Metallic": metal,
                                                  "Specular": .4, **normal})
+            if metal != 0:
+                self.feed(shader, {"Emission": colour, "Emission Strength": self.math("MULTIPLY", self.sheen(), metal)})
         self.output(shader.outputs[0])
         return self.material
 

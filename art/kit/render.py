@@ -7,10 +7,28 @@ import bpy
 import numpy as np
 
 from .camera import Camera
+from .nodes import Nodes
 
-PASSES = ("diffuse_direct", "diffuse_indirect", "diffuse_color", "glossy_direct", "glossy_indirect", "glossy_color",
-          "emit", "environment", "normal", "z", "mist")
-MIST_DEPTH = 4000
+PASSES = ("diffuse_direct", "diffuse_indirect", "diffuse_color", "glossy_color", "emit", "environment", "normal", "z",
+          "mist", "ambient_occlusion")
+MARKS = ("crisp", "subject")
+MIST_DEPTH = 6000
+
+
+class Passes(dict):
+    """A render's passes by Blender's names, each shaped (height, width, channels), and where on the canvas they lie."""
+
+    def __init__(self, layers, box, scale, bare):
+        super().__init__(layers)
+        self.box, self.scale, self.bare = box, scale, bare
+        self.alpha = self["Combined"][..., 3:].clip(0, 1)
+        self.crisp, self.subject = (self[name].clip(0, 1) for name in MARKS)
+        self.distance = ((self["Mist"] - 1 + self.alpha) / self.alpha.clip(.01)).clip(0, 1) ** 2 * MIST_DEPTH
+
+    def canvas(self):
+        """The canvas x and y of every pixel."""
+        rows, columns = (np.indices(self.alpha.shape[:2], "f4") + .5) / self.scale
+        return columns + self.box.left, rows + self.box.top
 
 
 def begin():
@@ -28,9 +46,24 @@ def begin():
         setattr(scene.cycles, name, value)
     scene.world.cycles.sampling_method, scene.world.cycles.sample_map_resolution = "MANUAL", 128
     mist = scene.world.mist_settings
-    mist.start, mist.depth, mist.falloff = 0, MIST_DEPTH, "LINEAR"
+    mist.start, mist.depth, mist.falloff = 0, MIST_DEPTH, "INVERSE_QUADRATIC"
     for name in PASSES:
         setattr(layer, "use_pass_" + name, True)
+    for name in MARKS:
+        if name not in layer.aovs:
+            mark = layer.aovs.add()
+            mark.name, mark.type = name, "VALUE"
+    scene.world.light_settings.distance = .3
+
+
+def _carry_marks():
+    """Has every material report its object's marks to their passes."""
+    for material in bpy.data.materials:
+        if not material.get("marked"):
+            material["marked"], n = True, Nodes(material)
+            for name in MARKS:
+                mark = n.add("Attribute", attribute_type="OBJECT", attribute_name=name).outputs["Fac"]
+                n.add("OutputAOV", {"Value": mark}, name=name)
 
 
 def _read_exr(path):
@@ -51,20 +84,35 @@ def _read_exr(path):
     return dict(zip(names, rows.reshape(height, len(names), -1).transpose(1, 0, 2)))
 
 
-def trace(box, scale, samples):
-    """The passes of the canvas box at `scale` pixels to a canvas px, by name, each shaped (height, width, channels)."""
-    scene, camera = bpy.context.scene, Camera.current
-    camera.frame(box)
-    if camera.aperture:
-        lens = camera.data.dof
-        lens.use_dof, lens.focus_distance = True, camera.sharp_at
-        lens.aperture_fstop = camera.data.lens / 1000 / camera.aperture
-    scene.render.resolution_x, scene.render.resolution_y = round(box.width * scale), round(box.height * scale)
-    scene.cycles.samples = samples
+def expose(samples):
+    """Renders with the camera and the size as they stand."""
+    scene = bpy.context.scene
+    _carry_marks()
+    bare, scene.render.film_transparent, scene.cycles.samples = scene.render.film_transparent, True, samples
     with tempfile.TemporaryDirectory() as folder:
         scene.render.filepath = folder + "/passes.exr"
         bpy.ops.render.render(write_still=True)
         channels = _read_exr(scene.render.filepath)
+    scene.render.film_transparent = bare
     names = {name.split(".")[0] for name in channels}
     return {name: np.nan_to_num(np.dstack([channels[f"{name}.{c}"] for c in "RGBAXYZ" if f"{name}.{c}" in channels]))
             for name in names}
+
+
+def trace(box, scale, samples, within=None):
+    """The passes of a canvas box at `scale` pixels to a canvas px; bare (without sky) if the film is transparent.
+
+    Boxes traced `within` one larger box get the same noise where they overlap, so only real changes tell them apart.
+    """
+    settings, camera, whole = bpy.context.scene.render, Camera.current, within or box
+    camera.frame(whole)
+    if camera.aperture:
+        lens = camera.data.dof
+        lens.use_dof, lens.focus_distance = True, camera.sharp_at
+        lens.aperture_fstop = camera.data.lens / 1000 / camera.aperture
+    settings.resolution_x, settings.resolution_y = round(whole.width * scale), round(whole.height * scale)
+    settings.use_border = settings.use_crop_to_border = bool(within)
+    if within:
+        settings.border_min_x, settings.border_max_x = ((x - whole.left) / whole.width for x in (box.left, box.right))
+        settings.border_min_y, settings.border_max_y = ((whole.bottom - y) / whole.height for y in (box.bottom, box.top))
+    return Passes(expose(samples), box, scale, settings.film_transparent)
