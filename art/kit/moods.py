@@ -100,7 +100,7 @@ def grotto(torch=(150, 120, 5.6), watts=420, cool=1, ambient=1):
     grade(haze="28486c", haze_distance=55, shadows="2c2470", lights="ffe4b8", bloom=.35, vignette=.36)
     side = 1 if not torch or torch[0] < 240 else -1
     fill(cam.at(240 + side * 170, 90, 3.6), cam.at(240 + side * 40, 150, 9), "48c8d8", 130 * cool, 1)
-    fill(cam.at(240, -160, 1), cam.at(240, 190, 8), "8878e8", 140 * ambient, 2)
+    fill(cam.at(240, -160, 1), cam.at(240, 190, 8), "8878e8", 75 * ambient, 2)
     return torch and lamp(cam.at(*torch), "ffa850", watts, .12)
 
 

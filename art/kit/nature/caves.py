@@ -43,13 +43,16 @@ class Cave:
         field = (1 - np.sqrt(np.sqrt(np.square(np.square(ahead)) + np.square(above) ** 3))) * furthest * .6
         for box, glow in self.openings:
             mouth = self._wall(box[0])
-            field = np.maximum(field, np.minimum(-space.passage(box, mouth), mouth * 1.9 - space.depth))
+            field = np.maximum(field, np.minimum(-space.passage(box, mouth, (box[0] - 240) / 400, 1.5),
+                                                 mouth * 2 - space.depth))
             if glow:
-                rise = box[1] - max(0, box[1] - self.view.horizon) * .32
-                lamp(cam.at(box[0], rise, mouth * 1.6), glow, box[2] * box[3] * mouth ** 2 * 5e-4, .25)
+                rise = box[1] - max(0, box[1] - self.view.horizon) * .25
+                lamp(cam.at(box[0], rise, mouth * 1.3), glow, box[2] * box[3] * mouth ** 2 * 3e-4, .2).visible_glossy = False
         points, faces = space.skin(np.maximum(field, -.5 - space.height))
         rough = space.roughness(points, smooth)
-        self.object = place(weathered(points, faces, block, rough=rough, **look))
+        across, _, depth = self.view.canvas(points)
+        beyond = depth / np.interp(across, space.x.ravel(), wall.ravel())
+        self.object = place(weathered(points, faces, block, rough=rough, gloom=step(1.45, 1.95, beyond) * .85, **look))
         self._points, self._seen = points, self.view.canvas(points)
 
     def wall(self, x, y):

@@ -53,10 +53,10 @@ class Block:
                                                               near * self.growth ** i[:, 2]))
         return relaxed(points, faces, 4), faces
 
-    def passage(self, box, mouth, bend=0):
+    def passage(self, box, mouth, bend=0, narrowing=.75):
         """Negative within a tunnel whose arched mouth fills the box at the depth `mouth`."""
         x, y, width, height = box
-        shrink = np.minimum(1, mouth / self.depth) ** .75
+        shrink = np.minimum(1, mouth / self.depth) ** narrowing
         across = (self.x - x - bend * width * (1 - shrink) ** 2) / shrink
         vanishing = min(self.view.horizon, y + height / 4)
         down = (self.y - vanishing) / shrink + vanishing - y

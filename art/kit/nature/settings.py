@@ -15,7 +15,7 @@ _COUNTRY = {
                       (prickly_pear, 3, 7, 24), (barrel_cactus, 2, 4, 12), (saguaro, 12, 38, 170))),
     "camp": ("slag", ((grass, 60, 0, 40), (rubble, 50, 5, 60), (sagebrush, 70, 16, 160), (dead_tree, 7, 38, 150))),
     "sands": ("sand", ((grass, 26, 0, 30), (yucca, 3, 12, 30), (sagebrush, 14, 14, 60), (saguaro, 9, 36, 150))),
-    "stable": ("meadow", ((grass, 520, 0, 45), (flowers, 44, 0, 16), (sagebrush, 16, 9, 30), (sagebrush, 140, 30, 200),
+    "stable": ("meadow", ((grass, 340, 0, 45), (flowers, 44, 0, 16), (sagebrush, 16, 9, 30), (sagebrush, 140, 30, 200),
                           (cottonwood, 8, 55, 170))),
 }
 

@@ -22,7 +22,7 @@ def weather(points, facing, block, colours, seed):
     crack = step(.03, 0, seam) * bedded * .7
     for scale, depth in ((.7, .26), (2.1, .075)):
         edge, own, offset = cells(np.stack((x + wander, y - wander, level * 1.15), 1) * scale, seed)
-        push = push + depth * (own[:, 0] - .5 + 1.3 * ((own[:, ::-1] - .5) * offset).sum(1))
+        push = push + depth * step(0, .055, edge) * (own[:, 0] - .5 + 1.3 * ((own[:, ::-1] - .5) * offset).sum(1))
         light = light + (own[:, 1] - .5) * .17
         crack = np.maximum(crack, step(.035 * scale ** .7, 0, edge) * step(-.1, .6, noise(x, y, z, seed + 4)))
     light = light + push * .6 + .1 * fractal(x * 1.5, y * 1.5, level * 9, seed + 3, 3)
