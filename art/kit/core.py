@@ -7,8 +7,8 @@ from .camera import Box, Camera
 from .chance import U, pick, rnd, seeded
 from .grade import grade
 from .lights import fill, lamp, spot, sun
-from .materials import (Surface, brass, cloth, copper, enamel, glass, glow, gold, iron, leather, material, metal, paper,
-                        plain, plaster, polished, printed, shade, steel, stone, wood)
+from .materials import (Surface, brass, cloth, copper, enamel, glass, glow, gold, iron, leather, material, metal, pane,
+                        paper, plain, plaster, polished, printed, shade, steel, stone, wood)
 from .nodes import Nodes, rgb
 from .scene import add, bounds, copy, crisp, family, group, inside, model, part, place, remove, shadowless
 from .shapes import (FONTS, ball, beam, box, boxes, circle, cylinder, decal, drape, extrude, lathe, lettering, loft, lump,

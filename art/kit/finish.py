@@ -32,7 +32,17 @@ def clean_light(passes):
                             levels - 1, 12, 30)
     openness = filters.denoise(passes["AO"], guide, passes.alpha[..., 0], 2, 300, 7)[..., :1]
     dirt = current.grime * (1 - ease(openness / passes.alpha.clip(.05), .15, .95))
-    return matt * (direct + bounced) * (1 - dirt * np.array((.72, .8, .82), "f4")) + gleam * shiny + passes["Emit"]
+    light = matt * (direct + bounced) * (1 - dirt * np.array((.72, .8, .82), "f4")) + gleam * shiny + passes["Emit"]
+    return _through_glass(light, passes) if passes.sheer.any() else light
+
+
+def _through_glass(light, passes):
+    """Behind glass even the guiding passes are noisy, so there the light itself is smoothed."""
+    flat = filters.surface_guide(np.zeros_like(light), np.ones_like(passes.alpha))
+    smoothed = filters.denoise(light, flat, passes.sheer[..., 0] > .5, 3, 12, 0)
+    if passes.bare:
+        passes.alpha = passes.alpha + (blur(passes.alpha, 1.2) - passes.alpha) * (passes.sheer > .99)
+    return light + (smoothed - light) * passes.sheer
 
 
 def gather(passes, air=None):
@@ -76,7 +86,9 @@ def _outlines(passes):
     nearness = 1 / passes.distance[..., 0].clip(.02) * passes.alpha[..., 0]
     step = -ndimage.gaussian_laplace(nearness, .45 * max(passes.scale, 1.6)) / (nearness + 1e-3)
     near = np.exp(-passes.distance[..., 0] / (current.haze_distance * .25 or 1e4))
-    return (ease(step, .003, .03) * near)[..., None]
+    depth = np.log(passes["Depth"].clip(.01, 1e5))
+    solid = ndimage.maximum_filter(depth, (3, 3, 1)) - ndimage.minimum_filter(depth, (3, 3, 1)) > .004
+    return (ease(step, .003, .03) * near)[..., None] * solid * (1 - passes.sheer)
 
 
 def _bristles(passes, direction):

@@ -184,6 +184,20 @@ def glass(colour="dfeee8", clear=.75, rough=.06, shine=0):
 
 
 @functools.cache
+def pane(dust=.5):
+    """Window glass with its reflections painted on, which casts no noise."""
+    s = Surface("pane")
+    x, y, z = s.split(s.places["Object"])[:3]
+    slant = s.math("FRACT", s.math("MULTIPLY_ADD", s.math("MULTIPLY_ADD", z, -.7, x), 1.3, s.math("MULTIPLY", s.own, .2)))
+    streaks = s.ramp(slant, (0, "242c34"), (.3, "2c3840"), (.34, "60747c"), (.5, "48585e"), (.54, "283238"), (.66, "4c5c60"),
+                     (.72, "242c34"))
+    film = s.mix(s.between(s.pattern(1)[0], .45, .85, 0, dust), streaks, "8c7858")
+    s.output(s.add("AddShader", {0: s.add("BsdfTransparent", {0: "dce0d8"}).outputs[0],
+                                 1: s.add("Emission", {0: film}).outputs[0]}).outputs[0])
+    return s.material
+
+
+@functools.cache
 def glow(colour, strength=3):
     """Looks bright and blooms, but hardly lights anything: put a `lamp` beside it."""
     s = Surface("glow")

@@ -12,6 +12,7 @@ from .nodes import Nodes
 PASSES = ("diffuse_direct", "diffuse_indirect", "diffuse_color", "glossy_color", "emit", "environment", "normal", "z",
           "mist", "ambient_occlusion")
 MARKS = ("crisp", "subject")
+SHINY = {"BSDF_GLOSSY", "BSDF_PRINCIPLED", "BSDF_GLASS"}
 MIST_DEPTH = 6000
 
 
@@ -22,7 +23,7 @@ class Passes(dict):
         super().__init__(layers)
         self.box, self.scale, self.bare = box, scale, bare
         self.alpha = self["Combined"][..., 3:].clip(0, 1)
-        self.crisp, self.subject = (self[name].clip(0, 1) for name in MARKS)
+        self.crisp, self.subject, self.sheer = (self[name].clip(0, 1) for name in (*MARKS, "sheer"))
         self.distance = ((self["Mist"] - 1 + self.alpha) / self.alpha.clip(.01)).clip(0, 1) ** 2 * MIST_DEPTH
 
     def canvas(self):
@@ -49,7 +50,7 @@ def begin():
     mist.start, mist.depth, mist.falloff = 0, MIST_DEPTH, "INVERSE_QUADRATIC"
     for name in PASSES:
         setattr(layer, "use_pass_" + name, True)
-    for name in MARKS:
+    for name in (*MARKS, "sheer"):
         if name not in layer.aovs:
             mark = layer.aovs.add()
             mark.name, mark.type = name, "VALUE"
@@ -57,13 +58,16 @@ def begin():
 
 
 def _carry_marks():
-    """Has every material report its object's marks to their passes."""
+    """Has every material report its object's marks to their passes, and whether it is glass."""
     for material in bpy.data.materials:
         if not material.get("marked"):
             material["marked"], n = True, Nodes(material)
             for name in MARKS:
                 mark = n.add("Attribute", attribute_type="OBJECT", attribute_name=name).outputs["Fac"]
                 n.add("OutputAOV", {"Value": mark}, name=name)
+            kinds = {node.type for node in n.tree.nodes if any(output.is_linked for output in node.outputs)}
+            if "BSDF_TRANSPARENT" in kinds and kinds & SHINY and not material.name.startswith("printed"):
+                n.add("OutputAOV", {"Value": 1}, name="sheer")
 
 
 def _read_exr(path):

@@ -3,7 +3,7 @@ from ..core import *
 from . import porches
 from .openings import CREAM, Door, Window
 from .roofs import gable_roof, roof as slope
-from .walls import floor, nails, wall
+from .walls import COLOURS, floor, nails, wall
 
 
 @model
@@ -78,7 +78,7 @@ def building(width=6, depth=7, height=4.8, style="clapboard", paint=None, trim=C
     gable = [(-half, eaves), (0, eaves + rise), (half, eaves)]
     skyline = false_front(width, height, top, trim) if false else gable if top == "gable" else None
     holes = _usual_openings(width, height, deck, trim, storeys) if holes is None else holes
-    wall(-half, half, 0, height, style, paint, holes, skyline=skyline, ruin=ruin)
+    wall(-half + .01, half - .01, 0, height, style, paint, holes, skyline=skyline, ruin=ruin)
     sides = sides or [[Window(0, trim, sill=deck + .9, boarded=rnd.random() < .5)] for _ in range(2)]
     for side, openings in zip((-1, 1), sides):
         profile = {"eaves": [(-depth / 2, eaves), (0, eaves + rise), (depth / 2, eaves)],
@@ -88,7 +88,13 @@ def building(width=6, depth=7, height=4.8, style="clapboard", paint=None, trim=C
                  skyline=profile, ruin=ruin, wear=.6)
         if style in ("clapboard", "boards", "planks", "batten", "iron"):
             boxes([((.17, .17, tall), (side * (half - .04), y, tall / 2)) for y, tall in ((.04, height), (depth, eaves))], wood(trim))
-    wall(-half, half, 0, eaves + rise * (top == "shed"), "sheet", mat=wood(paint), y=depth,
+        elif style in ("adobe", "plaster"):
+            mud = plaster(paint or COLOURS[style])
+            roughen(rounded((.42, .42, height + .14), (side * (half - .14), .14, height / 2), mud, .12), .02)
+            rounded((.36, depth + .1, .2), (side * (half - .11), depth / 2, eaves), mud, .09)
+            rounded((half + .1, .36, .2), (side * half / 2, .11, height), mud, .09)
+    back = wood(paint) if style not in COLOURS else plaster(paint or COLOURS[style])
+    wall(-half, half, 0, eaves + rise * (top == "shed"), "sheet", mat=back, y=depth - .05, backed=False,
          skyline=gable if false or top == "gable" else None)
     floor(-half + .1, half - .1, .05, depth, max(deck, .02), pitch=.3)
     if top == "eaves":

@@ -69,7 +69,7 @@ def _panel_leaf(width, height, mat, glazed):
     spans = [(stile, middle - stile * .4), (middle + stile * .4, width - stile)] if width > .75 else [(stile, width - stile)]
     for (_, low), (high, _) in zip(rails, rails[1:]):
         if glazed and low > height * .3:
-            box(*_bar(stile, width - stile, low, high, .005, .004), glass("b8c8c4", .7))
+            mesh([(0, .005, low), (width, .005, low), (width, .005, high), (0, .005, high)], [[0, 1, 2, 3]], pane())
             pieces += [_bar(middle - .013, middle + .013, low, high, 0, .03),
                        _bar(stile, width - stile, (low + high) / 2 - .013, (low + high) / 2 + .013, 0, .028)]
             continue
@@ -179,9 +179,7 @@ class Window:
             shards = [[c, c.lerp(corners[(i + 1) % 4], U(.4, 1)), c.lerp(corners[i - 2], U(.12, .35)),
                        c.lerp(corners[i - 1], U(.3, .7))] for i, c in enumerate(corners[:3])]
         for shard in shards:
-            lean = U(-.03, .05)
-            pane = mesh([(x, .06 + lean * (z - bottom), z) for x, z in shard], [[0, 1, 2, 3]], glass("c4dce0", .86, .12))
-            pane.visible_shadow = False
+            mesh([(x, .06, z) for x, z in shard], [[0, 1, 2, 3]], pane()).visible_shadow = False
 
     def build(self):
         left, right, bottom, top = self.rect

@@ -133,7 +133,7 @@ def wall(left, right, bottom, top, style="clapboard", paint=None, holes=(), y=0,
     and drops plaster. Without its backing, light comes through the gaps.
     """
     face = _Face(left, right, bottom, top, [getattr(hole, "rect", hole) for hole in holes], skyline)
-    colour, backing = paint or COLOURS.get(style), plain("1c130e")
+    colour, backing = paint or COLOURS.get(style), plain("2c1e16")
     with group((0, y, 0)) as root:
         if style == "brick":
             _masonry(face, mat or stone(shade(colour, .68), colour, 1.5), pitch or .1, (pitch or .1) * 2.8, .005)
@@ -156,7 +156,8 @@ def wall(left, right, bottom, top, style="clapboard", paint=None, holes=(), y=0,
             _boards(face, mat or wood(paint, wear=wear), style, pitch or (.3 if style == "batten" else .19), ruin)
         if backed:
             mortared = style in ("brick", "stone", "log")
-            face.skin(plaster("8c7c66") if mortared else backing, (9, 9),
+            core = _Face(left + .03, right - .03, bottom, top, face.holes, skyline)
+            core.skin(plaster("8c7c66") if mortared else backing, (9, 9),
                       lambda x, z: {"brick": .008, "stone": .035}.get(style, .07), .08)
         for hole in holes:
             if hasattr(hole, "build"):
