@@ -1,5 +1,4 @@
 """The man-made props; README.md is their catalogue."""
-from .bones import bones, carcass, coffin, skeleton, skull, steer_skull
 from .containers import (barrel, basket, bottle, clay_pot, crate, freight, jar, jug, keg, milk_can, sack, sack_pile,
                          tin_can, trunk, tub)
 from .decay import broken_boards, cobweb, crow, hat, torn_cloth
@@ -11,6 +10,7 @@ from .lamps import brazier, candle, candles, chandelier, fire, lantern, oil_lamp
 from .machinery import boiler, chain, corrugated, drum, gauge, gear, pipe_run, rope, rope_coil, scrap_pile, valve
 from .mining import (gold_pan, headframe, mine_portal, ore_cart, ore_heap, pickaxe, pitchfork, rails, shovel, sluice,
                      winch)
+from .remains import bones, carcass, coffin, skeleton, skull, steer_skull
 from .stable import (anvil, bedroll, campfire, firewood, forge, grindstone, harness, hay_bale, hay_pile, hay_stack,
                      horseshoe, saddle, straw, tent, tool_rack)
 from .street import (bell, bunting, fence, grave, hanging_sign, hitching_rail, laundry, signpost, telegraph_line,

@@ -84,7 +84,10 @@ def _bust(draw, x, y, size, skin, coat, hair, hat=None, lady=False, mask=None):
         form(hair, (0, -1.75), (.45, -1.5), (.4, -1.15), (.9, -.7), (.95, .1), (.6, .6), (0, .6))
     form(coat, (0, 1.05), (.6, 1.1), (1.6, 1.6), (1.95, 2.7), (1.6, 2.85), (0, 2.85))
     form("#e8dcc0", (0, .8), (.42, .85), (.5, 1.25), (0, 2.1))
-    form(INK, (0, 1.3), (.3, 1.2), (.3, 1.5), (0, 1.42))
+    if lady:
+        form("#d0a040", (0, 1.25), (.13, 1.42), (0, 1.6))
+    else:
+        form(INK, (0, 1.3), (.3, 1.2), (.3, 1.5), (0, 1.42))
     form(skin, (0, -1), (.6, -.8), (.74, -.1), (.66, .45), (.36, .92), (0, 1.05))
     form(hair, (0, -1.15), (.62, -.95), (.8, -.1), (.66, -.2), (.45, -.6), (0, -.75))
     for side in (-1, 1):
@@ -113,7 +116,9 @@ def portrait(subject):
     lady = subject == "lady"
     _bust(ImageDraw.Draw(picture), 100, 122, 50, "#deac80", pick("#6a2430", "#2c4c54") if lady else "#24242c",
           pick("#2c1a10", "#5a3018", "#2c1a10" if lady else "#b0a898"), lady=lady)
-    return _brushed(picture)
+    y, x = np.mgrid[:260, :200]
+    light = .62 + .5 * np.exp(-((x - 82) / 42) ** 2 - ((y - 110) / 110) ** 2)
+    return _brushed(Image.fromarray((np.asarray(picture) * light[..., None]).clip(0, 255).astype("u1")))
 
 
 def _headline(draw, words, y, size, colour=INK):
@@ -149,7 +154,8 @@ def bill(kind, name=None):
     else:
         crow = kind == "cuervo"
         _headline(draw, "WANTED", 52, 58)
-        _bust(draw, 150, 178, 45, "#d0b080", INK if crow else "#5c4026", INK, INK if crow else pick("#4a3018", "#8a6a40"),
+        _bust(draw, 150, 178, 45, "#d0b080", INK if crow else "#5c4026", INK,
+              INK if crow else pick("#4a3018", "#8a6a40"),
               mask="#4a2418" if crow else None)
         if crow:
             _blob(draw, [(178, 138), (190, 104), (226, 84), (212, 116)], INK)

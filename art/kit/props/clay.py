@@ -35,7 +35,8 @@ def sculpt(blobs, hollows, cell):
             body = -_melt(-body, _distance(points, hollow), cell * 1.5)
         return body
 
-    ends = [(np.array(end), np.max(blob[len(blob) // 2:]) + cell * 4) for blob in blobs for end in blob[:len(blob) // 2]]
+    ends = [(np.array(end), np.max(blob[len(blob) // 2:]) + cell * 4) for blob in blobs
+            for end in blob[:len(blob) // 2]]
     low, high = np.min([end - r for end, r in ends], 0), np.max([end + r for end, r in ends], 0)
     solid = field(np.stack(np.meshgrid(*map(np.arange, low, high, [cell] * 3), indexing="ij"), -1)) < 0
     unit, quads = np.eye(3, dtype=int), []

@@ -125,8 +125,12 @@ def sack_pile(m, rows=3):
     """Plump sacks stacked flat like bricks: 0.45 wide for each row, 0.75 deep, 0.19 high for each row."""
     for row in range(rows):
         for i in range(rows - row):
-            m.cushion((.48, .76, .25), ((i - (rows - row - 1) / 2) * .45, U(-.05, .05), .11 + row * .17),
-                      f"cloth {pick('b89a68', 'c9b48a', 'a8875a')}", (U(-3, 3), U(-4, 4), U(-9, 9)))
+            cloth = f"cloth {pick('b89a68', 'd8c8a0', 'a8875a')}"
+            bag = m.part(((i - (rows - row - 1) / 2) * .45, U(-.05, .05), .11 + row * .17), (0, U(-4, 4), U(-9, 9)))
+            bag.cushion((.48, .76, .25), (0, 0, 0), cloth)
+            bag.tube([(x, -.385, U(-.006, .006)) for x in spread(-.17, .17, 7)], .009, "plain 6a5030")
+            for s in (-1, 1):
+                bag.tube([(s * .16, -.32, 0), (s * .22, -.38, .01), (s * .26, -.41, -.02)], (.05, .016, .026), cloth)
 
 
 @prop
@@ -174,7 +178,8 @@ def tin_can(m, colour=None):
     h = U(.1, .13)
     m.lathe([(0, 0), (.045, 0), (.045, h), (.04, h), (.04, h - .005), (0, h - .005)], "tin", sides=12)
     m.lathe([(.046, .012), (.046, h - .012)], f"plain {colour or pick(*LABELS[1:4])}", sides=12)
-    m.ball((.026, .008, .026), (0, -.042, h / 2), "paper")
+    m.lathe([(.0465, h * .38), (.0465, h * .66)], "paper", sides=12)
+    m.ball((.016, .005, .016), (0, -.045, h * .52), f"plain {pick('b02c1c', 'd08a20', '4a6a2c')}")
 
 
 @prop

@@ -21,9 +21,8 @@ def cobweb(m, size=.7, corner="left"):
                 threads.append([(a.lerp(b, k) * t) * (1 - .3 * k * (1 - k)) for k in spread(0, 1, 5)])
     for spoke in spokes[1:5]:
         threads.append([spoke + Vector((U(-.02, .02), 0, -k * U(.05, .16))) * size for k in range(3)])
-    m.glowing(m.strands(threads, .0028 * size ** .5, "silk"))
-    m.glowing(m.many([([(0, 0, 0), a * t, b * t], [(0, 1, 2)]) for a, b in zip(spokes, spokes[1:])
-                      for t in [U(.4, .9)]], "gauze"))
+    threads += [[pick(*spokes) * U(.05, .5), pick(*spokes) * U(.05, .5) + Vector((0, 0, .001))] for _ in range(24)]
+    m.glowing(m.strands(threads, .003 * size ** .5, "silk"))
 
 
 @prop
@@ -56,9 +55,9 @@ def broken_boards(m, count=6, reach=.6):
 def hat(m, style="cowboy", colour=None):
     """Lies on its brim. style: "cowboy" (0.42 across) or "sombrero" (0.65). Turn (80, 0, 0) to hang it on a wall."""
     wide = style == "sombrero"
-    felt = f"cloth {colour or ('c9a860' if wide else pick('5a4028', '8a6a44', '34302c'))}"
+    felt = f"cloth {colour or ('c9a860' if wide else pick('6a4c30', '9a7a50', '4c443c'))}"
     profile = rounded([(.33, .07), (.29, 0), (.11, 0), (.09, .03), (.05, .22), (0, .22)] if wide else
-                      [(.21, .005), (.16, 0), (.1, 0), (.095, .02), (.08, .145), (.04, .135), (0, .105)])
+                      [(.21, .005), (.16, 0), (.1, 0), (.095, .02), (.082, .125), (.04, .118), (0, .09)])
 
     def shape(u, v):
         r, z = profile[round(v * (len(profile) - 1))]

@@ -66,7 +66,8 @@ def round_table(m, radius=.58, baize=True):
         m.lathe([(radius - .09, .755), (radius - .09, .76), (0, .76)], "cloth 2f6a44", sides=32)
     turned(m, (0, 0, .15), .52, .09, "walnut")
     for i in range(4):
-        m.part(turn=45 + i * 90).tube([(0, 0, .24), (.18, 0, .25), (.3, 0, .07), (.42, 0, .025)], (.045, .025), "walnut")
+        m.part(turn=45 + i * 90).tube([(0, 0, .24), (.18, 0, .25), (.3, 0, .07), (.42, 0, .025)], (.045, .025),
+                                      "walnut")
 
 
 @prop

@@ -60,7 +60,8 @@ def stove(m, pipe=3, lit=False):
     m.hoop(.26, .32, .022, "tin", (0, 0, .5))
     m.ring(.25, .012, (0, 0, .955), "tin")
     for i in range(4):
-        m.part(turn=45 + i * 90).tube([(.18, 0, .19), (.28, 0, .15), (.25, 0, .05), (.31, 0, .01)], (.04, .018), "black")
+        m.part(turn=45 + i * 90).tube([(.18, 0, .19), (.28, 0, .15), (.25, 0, .05), (.31, 0, .01)], (.04, .018),
+                                      "black")
     door = m.part((0, -.245, .68), (-16, 0, 0))
     door.box((.18, .04, .17), (0, 0, 0), "ember" if lit else "soot")
     door.frame(.19, .18, .022, "tin", (0, -.02, 0), .02)
@@ -90,7 +91,8 @@ def fireplace(m, lit=False, height=3):
                           (0, U(-3, 3), 0), square=.35)
     m.box((2, .62, .1), (0, -.31, 1.28), "walnut")
     for i in range(4):
-        m.log((-.33, -.2 - i % 2 * .15, .12 + i * .04), (.33, -.35 + i % 2 * .15, .12 + i * U(.02, .06)), .05, "charred")
+        m.log((-.33, -.2 - i % 2 * .15, .12 + i * .04), (.33, -.35 + i % 2 * .15, .12 + i * U(.02, .06)), .05,
+              "charred")
     if lit:
         m.put(fire, (0, -.32, .17), size=.5, power=45)
 
@@ -161,7 +163,8 @@ def notice_board(m, width=1.4):
     m.boards(width, .95, (0, -.015, 0), "grey", .19)
     m.frame(width, .95, .06, "wood", (0, -.03, 0), .06)
     for i, x in enumerate(spread(-width / 2 + .27, width / 2 - .27, max(2, round(width / .42)))):
-        m.put(poster, (x, -.035 - i % 2 * .008, U(-.14, .14)), kind=("wanted", "notice", "cuervo")[i % 3], width=U(.33, .41))
+        m.put(poster, (x, -.035 - i % 2 * .008, U(-.14, .14)), kind=("wanted", "notice", "cuervo")[i % 3],
+              width=U(.33, .41))
 
 
 @prop
@@ -169,7 +172,8 @@ def rug(m, width=2, depth=1.3, colour="9a3424"):
     """A fringed, rumpled rug woven in stepped diamonds. Turn it (90, 0, 0) to hang it on a wall."""
     seed = U(0, 99)
     m.sheet(lambda u, v: ((u - .5) * width, (v - .5) * depth + .015 * wobble(u * 4, seed, v),
-                          .008 + .05 * max(0, wobble(u * 5 + v * 2, v * 1.5, seed) - .2)), 36, 18, artwork.weave(colour))
+                          .008 + .05 * max(0, wobble(u * 5 + v * 2, v * 1.5, seed) - .2)), 36, 18,
+            artwork.weave(colour))
     m.strands([[(s * width / 2, y, .008), (s * (width / 2 + U(.06, .09)), y + U(-.02, .02), .004)]
                for s in (-1, 1) for y in spread(-depth / 2, depth / 2, 45)], .004, "cloth e0d0a8")
 
@@ -189,7 +193,8 @@ def curtains(m, width=1.2, height=1.6, colour="8a2c2c", torn=False):
         m.ball(.03, (s * (width / 2 + .15), -.08, 0), "brass")
         tie = m.part((s * (width * .43 + .08), -.08, -height * .62), (0, -s * 15, 0), (1, .55 / width, 1))
         tie.ring(width * .08, .013, (0, 0, 0), "cloth d9b050")
-    m.sheet(lambda u, v: ((u - .5) * (width + .2), -.125 - .012 * sin(v * 14), .03 - v * (.12 + .1 * abs(sin(u * 3 * pi)))),
+    m.sheet(lambda u, v: ((u - .5) * (width + .2), -.125 - .012 * sin(v * 14),
+                          .03 - v * (.12 + .1 * abs(sin(u * 3 * pi)))),
             36, 10, f"cloth {colour}")
 
 

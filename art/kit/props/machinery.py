@@ -96,10 +96,11 @@ def boiler(m, paint="3c5048", stack=4):
 
 
 @prop
-def drum(m, paint="8a4a28"):
+def drum(m, paint="4a6a68"):
     """A dented iron drum, 0.58 wide and 0.85 high."""
     ribs = [(r, z + dz) for z in (.28, .57) for r, dz in ((.28, -.03), (.298, 0), (.28, .03), (.28, .14))]
-    roughen(m.lathe([(.29, 0), (.29, .025), (.28, .03), *ribs, (.28, .82), (.29, .85), (.27, .85), (.27, .82), (0, .82)],
+    roughen(m.lathe([(.29, 0), (.29, .025), (.28, .03), *ribs, (.28, .82), (.29, .85), (.27, .85), (.27, .82),
+                     (0, .82)],
                     f"rusted {paint}"), .012, 5)
     m.rod((.15, -.08, .82), (.15, -.08, .85), .035, "iron")
 
@@ -121,7 +122,8 @@ def rope_coil(m, hanging=False):
     """A heavy tarred hawser coiled 0.7 across; or, hanging, in loops 0.7 below a peg at the origin."""
     if hanging:
         m.rod((0, 0, -.03), (0, -.18, 0), .016, "oak")
-        turns = [((.13 + a * .002) * sin(a) * (1 - .35 * cos(a)), -.03 - a * .004, (.27 + a * .003) * (cos(a) - 1) + .02)
+        turns = [((.13 + a * .002) * sin(a) * (1 - .35 * cos(a)), -.03 - a * .004,
+                  (.27 + a * .003) * (cos(a) - 1) + .02)
                  for a in spread(1, 4.4 * tau, 50)]
     else:
         turns = [(-.75, -.2, .025), (-.4, -.4, .025)] + [
@@ -147,7 +149,10 @@ def scrap_pile(m, radius=1.3):
         return Vector((out * cos(heading), out * sin(heading) * .8, (1 - out * out) * .5)) * radius
 
     m.ball((radius * .8, radius * .62, radius * .42), (0, 0, 0), "plain 3a2a20")
-    m.lumps((radius, radius * .8, radius * .42), (0, 0, 0), .11, round(110 * radius ** 2), "rust")
+    m.lumps((radius, radius * .8, radius * .42), (0, 0, 0), .11, round(60 * radius ** 2), "ore")
+    for _ in range(round(22 * radius ** 2)):
+        m.box((U(.2, .55), U(.1, .35), .015), spot(), pick("rust", "tin", "rusted 3f6868", "iron"),
+              (U(-10, 50), U(-35, 35), U(-60, 60)))
     m.put(drum, (radius * .4, .1, radius * .25), (U(-20, 20), 40, 0), paint="3f6868")
     for _ in range(round(3 * radius ** 2)):
         at = spot()

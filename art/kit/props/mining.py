@@ -23,7 +23,8 @@ def rails(m, points, gauge=GAUGE):
         rings = [[at + side * (s * gauge / 2 + x) + Vector((0, 0, z)) for x, z in section]
                  for (at, _), side in zip(track, sides)]
         m.loft(rings, "iron")
-        m.strands([[at + side * s * gauge / 2 + Vector((0, 0, .155)) for (at, _), side in zip(track, sides)]], .014, "tin")
+        m.strands([[at + side * s * gauge / 2 + Vector((0, 0, .155)) for (at, _), side in zip(track, sides)]], .014,
+                  "tin")
     for (at, _), side in list(zip(track, sides))[::2]:
         tie = m.part(at, side.to_track_quat("X", "Z").to_euler().z * 180 / pi + U(-4, 4))
         tie.box((gauge * 1.35 + U(.25, .4), .13 + gauge * .05, .1), (U(-.04, .04), 0, .025), pick("wood", "grey"))

@@ -19,7 +19,8 @@ def hay_bale(m):
     for _ in range(900):
         a, x, half = U(0, tau), U(-.43, .43), U(.05, .13)
         edge = Vector((0, cos(a), sin(a))) / (cos(a) ** 8 + sin(a) ** 8) ** .125 * Vector((0, .255, .215))
-        stalks.append([edge * U(.97, 1.09) + Vector((x + dx, U(-.02, .02), .21 + U(-.02, .02))) for dx in (-half, half)])
+        stalks.append([edge * U(.97, 1.09) + Vector((x + dx, U(-.02, .02), .21 + U(-.02, .02)))
+                       for dx in (-half, half)])
     for _ in range(300):
         at = Vector((pick(-.5, .5), U(-.21, .21), U(.04, .38)))
         stalks.append([at + Vector((U(-.03, .03), U(-.07, .07), U(-.07, .07))) for _ in range(2)])
@@ -131,7 +132,8 @@ def anvil(m, stump=True):
         _billet(m, (0, 0, 0), (0, 0, .48), .27)
         m.hoop(.26, .277, .04, "iron", (0, 0, .38))
         m = m.part((0, 0, .48))
-    m.slab([(-.18, 0), (-.07, 0), (0, .025), (.07, 0), (.18, 0), *rounded([(.18, .04), (.06, .08), (.07, .21), (.3, .27)]),
+    m.slab([(-.18, 0), (-.07, 0), (0, .025), (.07, 0), (.18, 0),
+            *rounded([(.18, .04), (.06, .08), (.07, .21), (.3, .27)]),
             (.3, .31), (-.14, .31), *rounded([(-.16, .21), (-.06, .17), (-.06, .08), (-.18, .04)])], .12, "black")
     m.box((.36, .2, .04), (0, 0, .02), "black")
     m.box((.44, .125, .015), (.08, 0, .314), "tin")
@@ -218,7 +220,8 @@ def tent(m, width=2.6, length=3, height=2.1, wall=.6):
     for s in (-1, 1):
         def roof(u, v):
             slack = sin(v * pi) * (.05 + .07 * abs(sin(u * 2 * pi))) + .03 * wobble(u * 14 + v * 4, v * 2, seed) * v
-            return s * v * (half + .06), u * (length + .1) - .05, height - v * (height - wall) - slack - .05 * sin(u * pi)
+            z = height - v * (height - wall) - slack - .05 * sin(u * pi)
+            return s * v * (half + .06), u * (length + .1) - .05, z
 
         def flap(u, v):
             top = wall + (height - wall) * (1 - u)

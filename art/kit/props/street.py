@@ -34,7 +34,8 @@ def trough(m, length=1.8, water=True):
         m.box((.12, .72, .1), (x * .75, 0, .05), "wood")
         for y in (-1, 1):
             m.beam((x * .75, y * .25, .1), (x * .75, y * .337, .56), .055, "iron", .012)
-    m.box((length - .2, .54 if water else .44, .01), (0, 0, .46 if water else .16), "water" if water else "plain a88458")
+    m.box((length - .2, .54 if water else .44, .01), (0, 0, .46 if water else .16),
+          "water" if water else "plain a88458")
 
 
 @prop
@@ -155,7 +156,8 @@ def water_tower(m, legs=3.6, words=""):
         r, z = 1.75 - row * .42, legs + 2.4 + row * .21
         m.lathe([(r, z - .03), (r, z + .02), (max(0, r - .5), z + .24)], "rust" if row % 2 else "grey", sides=14)
     m.ball(.09, (0, 0, legs + 3.33), "iron")
-    m.tube([(.8, -1.1, legs + .45), (1.3, -1.7, legs + .35), (1.9, -2.1, legs - .1), (1.95, -2.15, legs - .5)], .1, "tin")
+    m.tube([(.8, -1.1, legs + .45), (1.3, -1.7, legs + .35), (1.9, -2.1, legs - .1), (1.95, -2.15, legs - .5)], .1,
+           "tin")
     m.tube(sag((1.1, -1.1, legs + 2.3), (1.85, -2.05, legs + .05), .15), .012, "iron")
     for i, letter in enumerate(words):
         m.part(turn=(i - (len(words) - 1) / 2) * 13).text(letter, .44, (0, -1.52, legs + 1.45), "plain ecdcb4")
@@ -178,7 +180,8 @@ def well(m):
                 slope.box((.17, U(.33, .38), .02), (x + row % 2 * .04, -.15 - row * .25, 0), "grey", (-6, 0, U(-2, 2)))
     m.log((-.85, 0, 1.4), (.85, 0, 1.4), .07, "oak")
     m.tube([(.85, 0, 1.4), (.97, 0, 1.4), (.97, -.1, 1.15), (1.17, -.1, 1.15)], .016, "iron", False)
-    m.tube([(-.2 + a * .0052, -.085 * cos(a), 1.4 + .085 * sin(a)) for a in spread(0, 11 * tau, 110)], .015, "rope", False)
+    m.tube([(-.2 + a * .0052, -.085 * cos(a), 1.4 + .085 * sin(a)) for a in spread(0, 11 * tau, 110)], .015, "rope",
+           False)
     m.twist([(.16, -.085, 1.4), (.16, -.085, .4)], .015, "rope")
 
 
@@ -212,7 +215,8 @@ def bunting(m, points, droop=.5, colours=("b8402c", "e6d8b4", "3f7078", "d9a83c"
         for i, (p, q) in enumerate(zip(cord, cord[1:])):
             tip = (p + q) / 2 + Vector((U(-.06, .06), U(-.12, .12), -U(.3, .38)))
             if chance(.9):
-                m.sheet(lambda u, v: p.lerp(q, .06 + u * .88).lerp(tip, v) + Vector((0, .025 * sin(v * 6 + i), 0)), 2, 4,
+                m.sheet(lambda u, v: p.lerp(q, .06 + u * .88).lerp(tip, v) + Vector((0, .025 * sin(v * 6 + i), 0)), 2,
+                        4,
                         f"cloth {colours[i % len(colours)]}")
 
 

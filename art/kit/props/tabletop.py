@@ -46,7 +46,8 @@ def ledger(m):
     for s in (-1, 1):
         edge = [(s * u * .22, .014 + .028 * sin(u ** .5 * 2.6)) for u in spread(0, 1, 9)]
         m.slab(edge + [(s * .228, .01), (0, .01)], .29, "paper")
-        m.sheet(lambda u, v: (edge[round(u * 8)][0], (v - .5) * .29, edge[round(u * 8)][1] + .001), 8, 1, artwork.page())
+        m.sheet(lambda u, v: (edge[round(u * 8)][0], (v - .5) * .29, edge[round(u * 8)][1] + .001), 8, 1,
+                artwork.page())
     m.box((.012, .12, .002), (.01, -.17, .013), "cloth 9a2420", (8, 0, 12))
 
 
@@ -147,7 +148,8 @@ def tumbler(m):
 def coffee_pot(m, colour="3f6080"):
     """0.26 high. In white it is the washstand's ewer."""
     enamel = f"enamel {colour}"
-    m.lathe([(0, 0), (.085, 0), (.085, .015), (.055, .2), (.06, .205), (.035, .23), (.008, .235), (.014, .255), (0, .26)],
+    m.lathe([(0, 0), (.085, 0), (.085, .015), (.055, .2), (.06, .205), (.035, .23), (.008, .235), (.014, .255),
+             (0, .26)],
             enamel)
     m.tube([(-.07, 0, .06), (-.11, 0, .1), (-.105, 0, .17), (-.135, 0, .195)], (.02, .008), enamel)
     m.tube([(.055, 0, .18), (.12, 0, .2), (.135, 0, .12), (.075, 0, .05)], .008, "black")

@@ -102,7 +102,8 @@ class Part:
         if keep:
             cloth = bmesh.new()
             cloth.from_mesh(obj.data)
-            gone = [f for i, f in enumerate(cloth.faces) if not keep((i % across + .5) / across, (i // across + .5) / up)]
+            gone = [f for i, f in enumerate(cloth.faces)
+                    if not keep((i % across + .5) / across, (i // across + .5) / up)]
             bmesh.ops.delete(cloth, geom=gone, context="FACES")
             for _ in range(2):
                 rim = {v: [e.other_vert(v).co for e in v.link_edges if e.is_boundary] for v in cloth.verts}
@@ -179,7 +180,8 @@ class Part:
         """Chunks heaped over a dome of the given radii."""
         def chunk():
             heading, out = U(0, tau), U(0, 1) ** .5
-            centre = Vector(at) + Vector((out * cos(heading), out * sin(heading), (1 - out * out) ** .7)) * Vector(extent)
+            dome = Vector((out * cos(heading), out * sin(heading), (1 - out * out) ** .7))
+            centre = Vector(at) + dome * Vector(extent)
             bulk = size * U(.55, 1.15)
             facing = Vector((U(-1, 1), U(-1, 1), U(-1, 1))).to_track_quat("Z", "Y")
             corners, faces = _icosahedron()

@@ -23,7 +23,8 @@ def steer_skull(m, wall=False):
     m.tube([(0, -.056, .05), (.008, -.063, 0), (-.004, -.066, -.06), (0, -.055, -.18)], .002, "plain 6a5438", False)
     for s in (-1, 1):
         m.ball((.025, .016, .028), (s * .096, -.008, -.05), "soot")
-        horn = [(s * .12, 0, .075), (s * .25, -.01, .065), (s * .38, -.04, .11), (s * .45, -.07, .2), (s * .46, -.08, .28)]
+        horn = [(s * .12, 0, .075), (s * .25, -.01, .065), (s * .38, -.04, .11), (s * .45, -.07, .2),
+                (s * .46, -.08, .28)]
         m.tube(horn, (.034, .029, .022, .013, .002), "horn")
 
 
@@ -61,7 +62,8 @@ def bones(m, count=6, reach=.45):
         if i % 3:
             _bone(spot, (-half, 0, 0), (half, 0, U(0, .03)))
         else:
-            spot.tube([(.18 * cos(a), .1 * sin(a), .03 * sin(a)) for a in spread(0, 2.6, 5)], (.012, .011, .004), "bone")
+            spot.tube([(.18 * cos(a), .1 * sin(a), .03 * sin(a)) for a in spread(0, 2.6, 5)], (.012, .011, .004),
+                      "bone")
 
 
 @prop
@@ -93,13 +95,14 @@ def _torso(m):
         _bone(m, (s * .015, -.07, .5), (s * .18, 0, .52), .008)
 
 
-def _limb(m, root, joint, end, radius, boot=False):
+def _limb(m, root, joint, end, radius, foot=False):
     root, joint, end = Vector(root), Vector(joint), Vector(end)
     _bone(m, root, joint, radius)
     for dx in (-.011, .011):
         _bone(m, joint + Vector((dx, 0, 0)), end + Vector((dx, 0, 0)), radius * .62)
     ahead = (end - joint).normalized()
-    reach = Vector((ahead.x * .6, -.3, 1)).normalized() if boot and abs(ahead.z) < .4 else Vector((*ahead.xy, 0)).normalized()
+    toes_up = foot and abs(ahead.z) < .4
+    reach = Vector((ahead.x * .6, -.3, 1) if toes_up else (*ahead.xy, 0)).normalized()
     side = reach.cross((0, .3, 1) if reach.z < .5 else (0, 1, 0)).normalized()
     for k in spread(-1, 1, 5):
         knuckle = end + reach * .08 + side * k * .028 + Vector((0, 0, .012))
@@ -109,14 +112,17 @@ def _limb(m, root, joint, end, radius, boot=False):
 
 @prop
 def skeleton(m, pose="sitting", dressed=True):
-    """pose: "sitting" slumps against a wall 0.3 behind it, 0.9 high, feet 0.9 in front; "lying" is 1.7 long, feet to -Y."""
+    """pose: "sitting" slumps on a wall 0.3 behind it, 0.9 high, feet 0.9 in front; "lying" is 1.7 along Y."""
     sitting = pose == "sitting"
     torso = m.part((0, 0, .07), (-20, 6, 0) if sitting else (-87, 0, 0))
     _torso(torso)
     head = torso.part((0, -.01, .57), (24, 14, -10) if sitting else (12, 0, 28))
     head.put(skull)
     if dressed:
-        head.put(hat, (0, .025, .165), (-20, 0, 0), .95)
+        if sitting:
+            head.put(hat, (0, .025, .16), (-20, 0, 0), .95)
+        else:
+            m.put(hat, (-.42, .72, 0), 50)
         torso.ring(.05, .018, (0, .02, .55), "cloth 9a2c20")
         torso.slab([(-.075, 0), (.075, 0), (.01, -.13)], .008, "cloth 9a2c20", (0, -.06, .56), (-28, 0, 0))
         torso.part(scale=(1, .6, 1)).hoop(.14, .15, .045, "leather 4a2a16", (0, 0, .06), (0, 8, 0))
@@ -129,7 +135,7 @@ def skeleton(m, pose="sitting", dressed=True):
         else:
             _limb(m, shoulder, (s * .36, .3 + s * .1, .03), (s * .45, .3 + s * .34, .03), .012)
             knee, ankle = (s * .19, -.43, .05), (s * .17 + .06, -.83, .04)
-        _limb(m, (s * .1, -.02, .06), knee, ankle, .016, boot=True)
+        _limb(m, (s * .1, -.02, .06), knee, ankle, .016, foot=True)
 
 
 @prop
