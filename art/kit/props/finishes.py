@@ -47,7 +47,7 @@ STOCK = {
     "plain": lambda colour: made.material(colour, scale=2, bump=.15),
     "glaze": lambda colour: made.material(colour, scale=3, rough=.25, bump=0),
     "cloth": made.cloth,
-    "canvas": lambda: made.material("bfae8a", "f0e6cc", .7, bump=.3, stain=1, rub=0),
+    "canvas": lambda: made.material("d8c9a6", "f2e9d2", .5, bump=.3, stain=.5, rub=0),
     "checked": lambda colour: made.printed(artwork.plaid(colour), repeat=.24),
     "striped": lambda colour: made.printed(artwork.plaid(colour, across=False), repeat=.17),
     "leather": made.leather,

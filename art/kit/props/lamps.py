@@ -14,9 +14,10 @@ def _flame(m, at, height):
                      (height * .08, height * .2, height * .1, .0005), "flame"))
 
 
-def _chimney(m, profile, power, z):
+def _chimney(m, profile, power, z=None):
+    """The glass, with a light in it at the height z."""
     m.glowing(m.lathe(rounded(profile), "lamplight" if power else "clear", sides=14))
-    if power:
+    if power and z:
         m.light((0, 0, z), WARM, power, .025)
 
 
@@ -126,7 +127,10 @@ def chandelier(m, drop=.9, power=110):
     for x, y in around(.5, 6):
         lamp = wheel.part((x, y, .03))
         lamp.lathe([(.02, 0), (.055, .02), (.05, .05), (.025, .07)], "brass", sides=10)
-        _chimney(lamp, [(.026, .07), (.056, .11), (.024, .17), (.022, .23)], power / 6, .13)
+        _chimney(lamp, [(.026, .07), (.056, .11), (.024, .17), (.022, .23)], power)
+    if power:  # Two soft lights are less noisy than six, and one of them must get below the wheel.
+        wheel.light((0, 0, .3), WARM, power * .35, .15)
+        wheel.light((0, 0, -.5), WARM, power * .65, .2)
     for x, y in around(.49, 3):
         m.links([(y, x, .03 - drop), (0, 0, -drop * .25)], .05, "iron")
     m.links([(0, 0, -drop * .27), (0, 0, 0)], .05, "iron")

@@ -247,6 +247,6 @@ def tent(m, width=2.6, length=3, height=2.1, wall=.6):
 def bedroll(m, colour="7a3428"):
     """A strapped blanket along X, 0.7 long."""
     m.sheet(lambda u, v: ((u - .5) * (.74 - v * .06), (.02 + v * .1) * cos(v * 25), .12 + (.02 + v * .1) * sin(v * 25)),
-            1, 64, f"striped {colour}", thick=.016)
+            1, 64, f"checked {colour}", thick=.016)
     for x in (-.2, .2):
         m.hoop(.11, .13, .03, "leather 3a2414", (x, 0, .12), (0, 90, 0))
