@@ -59,15 +59,15 @@ def town(towards=(.78, .48, -.34), power=5.4, ambient=.8, **weather):
     """Golden hour."""
     palette.now = palette.TOWN
     heavens(GOLDEN, "d8b8a4", "84a0d4", ambient, **weather)
-    grade(haze="dcb4a4", haze_distance=800)
+    grade(haze="dcb4a4", haze_distance=1300)
     return sun(towards, "ffd49c", power)
 
 
-def camp(towards=(.76, .36, -.5), power=4.4, ambient=.95, **weather):
+def camp(towards=(.76, .36, -.5), power=5, ambient=1.05, **weather):
     """Smoke and low cloud, with a sulphurous sun breaking through."""
     palette.now = palette.CAMP
     heavens(SMOKY, "b0a490", "94a8c4", ambient, **weather)
-    grade(haze="b8a484", haze_distance=480, shadows="24404e", lights="ffe8b4", contrast=1.06)
+    grade(haze="a89884", haze_distance=900, shadows="24404e", lights="ffe8b4", contrast=1.06)
     return sun(towards, "ffe0ac", power, 9)
 
 
@@ -75,7 +75,7 @@ def sands(towards=(.9, .12, -.3), power=6, ambient=.75, **weather):
     """Dusk: the last red light, and violet shadows."""
     palette.now = palette.SANDS
     heavens(DUSK, "b890b0", "7488d8", ambient, **weather)
-    grade(haze="c87880", haze_distance=900, shadows="34286e", lights="ffd8b0")
+    grade(haze="c87880", haze_distance=1200, shadows="34286e", lights="ffd8b0")
     return sun(towards, "ffbc78", power, 2)
 
 
@@ -83,7 +83,7 @@ def stable(towards=(-.8, .44, -.36), power=4.8, ambient=.85, **weather):
     """Early morning, from the right."""
     palette.now = palette.STABLE
     heavens(DAWN, "e0d4cc", "98b8e0", ambient, **weather)
-    grade(haze="c8ccd8", haze_distance=620, shadows="2c4868", lights="fff4dc")
+    grade(haze="c8ccd8", haze_distance=1100, shadows="2c4868", lights="fff4dc")
     return sun(towards, "ffeccc", power)
 
 
@@ -97,7 +97,7 @@ def grotto(torch=(150, 120, 5.6), watts=420, cool=1, ambient=1):
     Returns the torch's lamp, if there is one."""
     cam, palette.now = Camera.current, palette.GROTTO
     _plain_world("000000", 0)
-    grade(haze="28486c", haze_distance=55, shadows="2c2470", lights="ffe4b8", bloom=.35, vignette=.36)
+    grade(haze="28486c", haze_distance=80, shadows="2c2470", lights="ffe4b8", bloom=.35, vignette=.36)
     side = 1 if not torch or torch[0] < 240 else -1
     fill(cam.at(240 + side * 170, 90, 3.6), cam.at(240 + side * 40, 150, 9), "48c8d8", 130 * cool, 1)
     fill(cam.at(240, -160, 1), cam.at(240, 190, 8), "8878e8", 75 * ambient, 2)

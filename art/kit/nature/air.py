@@ -7,7 +7,8 @@ from .meshes import Heap, generator, place
 from .view import View
 
 
-def _sheet(cam, x, y, depth, colours, dense, strength=1.):
+def veil(cam, x, y, depth, colours, dense, strength=1.):
+    """A sheet over a grid of canvas points, unlit and as opaque as `dense` says."""
     heap = Heap().sheet(View(cam).at(x, y, depth), colours)
     obj = place(heap.mesh(surfaces.veil(strength), mask=dense.clip(0, 1).ravel()))
     obj.visible_shadow = obj.visible_diffuse = obj.visible_glossy = False
@@ -24,7 +25,7 @@ def smoke(cam, x, y, height=110, depth=None, width=None, drift=.45, colours="3c3
                       for shift in (0, -width * .05))
     dense = step(.85, .05, np.abs(u) - .4 * billow) * step(1, .8, np.abs(u)) * step(1, .25, t) * step(0, .05, t)
     colour = ramp(.5 - .25 * u + .45 * (billow - beside) + .15 * billow, colours)
-    return _sheet(cam, across, down, depth or cam.depth(cam.on(x, y)), colour, dense * density)
+    return veil(cam, across, down, depth or cam.depth(cam.on(x, y)), colour, dense * density)
 
 
 def mist(cam, box, depth, colour="d8c8b0", density=.5, strength=1.):
@@ -32,7 +33,7 @@ def mist(cam, box, depth, colour="d8c8b0", density=.5, strength=1.):
     v, u = np.mgrid[-1:1:60j, -1:1:140j]
     wisps = fractal(u * box[2] / box[3] * .5, v * 1.1, seed=int(generator().integers(99)))
     dense = step(1, 0, np.hypot(u, v)) * (.8 + .5 * wisps) * density
-    return _sheet(cam, box[0] + u * box[2] / 2, box[1] + v * box[3] / 2, depth, tone(colour), dense, strength)
+    return veil(cam, box[0] + u * box[2] / 2, box[1] + v * box[3] / 2, depth, tone(colour), dense, strength)
 
 
 def light_shaft(cam, start, end, depth, widths=(16, 70), colour="ffe0a8", density=.22):
@@ -43,4 +44,4 @@ def light_shaft(cam, start, end, depth, widths=(16, 70), colour="ffe0a8", densit
     x, y = (start[i] + way[i] * t + side[i] * u * np.interp(t, (0, 1), widths) / 2 for i in (0, 1))
     rays = .7 + .6 * fractal(u * 2.5, t * .2, seed=int(generator().integers(99)), octaves=2)
     dense = step(1, .4, np.abs(u)) * step(1, .35, t) * step(0, .06, t) * rays * density
-    return _sheet(cam, x, y, depth, tone(colour), dense, 1.6)
+    return veil(cam, x, y, depth, tone(colour), dense, 1.6)

@@ -92,7 +92,7 @@ def prickly_pear():
 def agave():
     rng = generator()
     reaches = _fan(rng, 38, 14, 86) * rng.uniform(.85, 1.1, (38, 1))
-    shades = _shades(rng, 38, "24443e 4c7a68 86ac90 c4d0a0", 6, .07)
+    shades = _shades(rng, 38, "3c6458 689480 9cbca0 d0d8ac", 6, .07)
     shades[:, -1] = tone("5a3424")
     heap = Heap().blades(_UP * .03, reaches, .2, shades, .1, (.6, .9, 1, .8, .42, .02), keel=.7)
     return heap.mesh(surfaces.plain(), False)

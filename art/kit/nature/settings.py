@@ -32,9 +32,10 @@ def desert(cam, level="town", clear=(), growth=1, mesas=None, mood=None, **groun
         scatter(land, plant, round(count * growth), clear=clear, near=near, far=far)
     if level == "camp" and land.view.horizon > 0:
         for x in (rng.uniform(0, 130), rng.uniform(180, 300), rng.uniform(340, 480)):
-            smoke(cam, x, land.view.horizon + 5, rng.uniform(90, 160), rng.uniform(90, 160))
+            smoke(cam, x, land.view.horizon + 5, rng.uniform(90, 160), rng.uniform(90, 160),
+                  colours="201e24 48444a 887c70")
     if level in ("camp", "stable") and land.view.horizon > 0:
-        mist(cam, (240, land.view.horizon, 900, 40), 80, "c8b488" if level == "camp" else "fff0dc", .45)
+        mist(cam, (240, land.view.horizon, 900, 40), 80, "c8b488" if level == "camp" else "fff0dc", .3)
     return land
 
 

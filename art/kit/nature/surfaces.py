@@ -69,5 +69,6 @@ def luminous(strength=1., rough=.2):
 def veil(strength=1.):
     """Smoke, spray and beams of light: unlit, and as dense as the mask says."""
     s, colour, mask = _painted("veil")
+    s.add("OutputAOV", {"Value": s.between(mask, 0, .002)}, name="sheer")
     s.output(s.blend(mask, s.add("BsdfTransparent").outputs[0], s.add("Emission", {0: colour, 1: strength}).outputs[0]))
     return s.material
