@@ -16,6 +16,8 @@ from .placement import FRAME, STAGE, cropped
 from .scene import family
 from .states import Change, applied, as_subject, show
 
+GLASS_EFFORT = 4
+
 
 class Shot(NamedTuple):
     """A window in one state: its passes, and its colours before and after the brushwork."""
@@ -48,6 +50,8 @@ class Easel:
         passes = self._trace(FRAME)
         air = Air(passes) if current.shafts else None
         light = finish.gather(passes, air)
+        boost = np.clip(current.floor / (np.percentile(light @ finish.LUMINANCE, 60) + 1e-5), 1, 3)
+        light, current.exposure = light * boost, current.exposure + float(np.log2(boost))
         glare = finish.glare(light)
         return passes, air, light, glare, finish.bloom(glare, self.scale)
 
@@ -77,9 +81,11 @@ class Easel:
         return np.asarray(sheet.resize((FRAME.width * self.scale, FRAME.height * self.scale), Image.LANCZOS), "f4") / 255
 
     def shot(self, window, changes, subject=()):
-        _, air, _, glare, bloom = self._frame
+        whole, air, _, glare, bloom = self._frame
         with applied(changes), as_subject(subject):
             passes = self._trace(window)
+            if (passes.sheer - self._crop(whole.sheer, window)).mean() > .02:
+                passes = render.trace(window, self.scale, self.samples * GLASS_EFFORT, STAGE)
         light = finish.gather(passes, air)
         more = finish.bloom(finish.glare(light) - self._crop(glare, window), self.scale, "constant")
         return self._finished(passes, (light + self._crop(bloom, window) + more).clip(0))
@@ -140,12 +146,13 @@ class Easel:
 
     def sprite(self, place, changes, things):
         """The room still lights the things and is mirrored in them, but is not seen."""
+        air = self._frame[1]
         window, own, settings = place.window(), set(family(things)), bpy.context.scene.render
         alone = Change(lambda: [(settings, "film_transparent", True)] + [
             (obj, "visible_camera", False) for obj in bpy.context.scene.objects if obj not in own])
         with applied([show(things), *changes, alone]):
-            passes = render.trace(window, self.scale, self.samples * 2, STAGE)
-        light = finish.gather(passes, self._frame[1] if current.shafts else None)
+            passes = render.trace(window, self.scale, self.samples * (3 if window.width < 130 else 1), STAGE)
+        light = finish.gather(passes, air)
         spread = blur(light * passes.alpha, 1.5) / (blur(passes.alpha, 1.5) + 1e-5)
         shot = self._finished(passes, np.where(passes.alpha > .15, light, spread))
         self._check(passes.alpha, place.inset(*passes.canvas()), "is clipped by its box")

@@ -39,7 +39,7 @@ def clean_light(passes):
 def _through_glass(light, passes):
     """Behind glass even the guiding passes are noisy, so there the light itself is smoothed."""
     flat = filters.surface_guide(np.zeros_like(light), np.ones_like(passes.alpha))
-    smoothed = filters.denoise(light, flat, passes.sheer[..., 0] > .5, 3, 12, 0)
+    smoothed = filters.denoise(light, flat, passes.sheer[..., 0] > .5, 3, 30, 0)
     if passes.bare:
         passes.alpha = passes.alpha + (blur(passes.alpha, 1.2) - passes.alpha) * (passes.sheer > .99)
     return light + (smoothed - light) * passes.sheer
@@ -71,9 +71,11 @@ def tone(light, passes):
     x, y = passes.canvas()
     away = (((x - 240) / 284) ** 2 + ((y - 160) / 192) ** 2).clip(0, 2)[..., None]
     light = light * (1 - current.vignette * .5 * away ** 1.3 * np.array((1, 1, .9), "f4")).clip(.05) * .8
+    cool = _colour(current.shadows) ** .16
+    light = light * (1 + current.lift * np.exp(-_brightness(light) / .075) * cool / (cool @ LUMINANCE))
     light = light + (_brightness(light) - light) * .13
     shown = (light * (2.51 * light + .14) / (light * (2.43 * light + .78) + .16)).clip(0, 1) ** (1 / 2.2)
-    shown = shown + (ease(shown, 0, 1) - shown) * (current.contrast - .88) * 1.5
+    shown = shown + (ease(shown, 0, 1) - shown) * (current.contrast - .9) * 1.5
     level = _brightness(shown)
     shown = level + (shown - level) * current.saturation
     warm = _colour(current.lights) ** (1 / 2.2)
@@ -106,11 +108,11 @@ def paint(shown, passes):
         direction = filters.flow(shown, 1.6 * passes.scale)
         far = np.maximum(ease(passes.distance, 25, 200), 1 - passes.alpha) * (not passes.bare)
         painted = filters.strokes(shown, direction, (1.75 + .9 * far) * passes.scale * current.paint ** .5)
-        painted *= 1 + .016 * blur(_bristles(passes, direction), .6) * min(1, passes.scale / 2)
+        painted *= 1 + .013 * blur(_bristles(passes, direction), .6) * min(1, passes.scale / 2)
         shown = shown + (painted - shown) * min(.9, .72 * current.paint) * (1 - crisp)
     shown = shown * (1 - current.ink * _outlines(passes) * (1 - crisp) * np.array((.85, 1, 1), "f4"))
     level = _brightness(shown)
-    return (shown + .55 * (level - blur(level, 1.1)) + .16 * (level - blur(level, 3 * passes.scale))).clip(0, 1)
+    return (shown + .16 * passes.scale * (level - blur(level, 1)) + .1 * (level - blur(level, 3 * passes.scale))).clip(0, 1)
 
 
 def develop(passes):

@@ -5,13 +5,15 @@ import dataclasses
 @dataclasses.dataclass
 class Grade:
     exposure: float = 0             # stops
+    floor: float = .085             # a room darker than this is given up to 1.6 stops more; 0 for one meant to be dark
     contrast: float = 1
     saturation: float = 1.06
+    lift: float = .8                # how much the darks are opened up, so that a room reads on a dim phone
     shadows: str = "283c6e"         # the colour that the darks lean to
     lights: str = "ffe8c4"          # and the brights
     haze: str = "e2b79c"            # the colour of distant air
     haze_distance: float = 0        # metres at which two thirds is haze; 0 for none
-    bloom: float = .2
+    bloom: float = .26
     vignette: float = .3
     grime: float = .5               # dirt in corners and creases
     paint: float = 1                # brushwork: 0 leaves the render as it is

@@ -88,7 +88,7 @@ def plain(colour, rough=.8, metal=0):
 
 
 @functools.cache
-def wood(paint=None, dark="4a3527", light="b89770", wear=.4, rough=.85, scale=1, bump=.5):
+def wood(paint=None, dark="4a3527", light="b29778", wear=.4, rough=.85, scale=1, bump=.5):
     """Grain runs along each piece's longest side. `wear` is how much of the paint has peeled, from 0 to 1."""
     s = Surface("wood")
     vector = s.vector("MULTIPLY_ADD", s.places["UV"], (1.15 * scale, .36 * scale, 0),
@@ -99,8 +99,9 @@ def wood(paint=None, dark="4a3527", light="b89770", wear=.4, rough=.85, scale=1,
         coat = s.ramp(grain, (.1, shade(paint, .74)), (.5, paint), (.85, shade(paint, 1.12)))
         limit = .2 + .48 * wear
         held = s.math("MULTIPLY_ADD", s.edge, -.16, s.math("MULTIPLY_ADD", s.own, .1, held))
-        coat = s.mix(s.between(held, limit + .22, limit, 0, .2), coat, "e8dcc4")
-        colour = s.mix(s.between(held, limit, limit + .035), colour, coat)
+        coat = s.mix(s.between(held, limit + .25, limit, .02, .17), coat, "dcd0b8")
+        bare = s.mix(s.between(held, limit - .05, limit, .45, 1), colour, "8c8c94", "MULTIPLY")
+        colour = s.mix(s.between(held, limit, limit + .016), bare, coat)
     if rough >= .6:
         colour = s.mix(s.math("MULTIPLY", split, .8), colour, shade(dark, .45))
     return s.finish(s.weathered(colour, rub=.22 if rough >= .6 else .08), rough, 0, grain, bump)
@@ -126,7 +127,7 @@ def metal(colour, rough=.35, tarnish="4a2a16", amount=.3, scale=2, metallic=.85)
 
 
 def iron(rust=.35, scale=2):
-    return metal("55555c", .45, "7a4224", rust, scale, .65)
+    return metal("55555c", .45, "6c4228", rust, scale, .65)
 
 
 def steel(scale=4):

@@ -12,6 +12,11 @@ class Change:
     def __init__(self, steps, revealed=()):
         self.steps, self.revealed = steps, revealed
 
+    def keep(self):
+        """Makes the change for good, so that the background has it too."""
+        for owner, name, value in self.steps():
+            setattr(owner, name, value)
+
 
 def show(*things):
     """Things or lights that are there only in this state."""

@@ -145,6 +145,7 @@ class Door:
         with group() as self.root:
             if self.frame:
                 casing(self.rect, wood(self.trim), self.frame)
+                box(*_bar(left, right, bottom - .04, bottom + .018, .06, .26), wood())
             self.leaves = []
             for side in self.sides if self.style else ():
                 with group((left if side < 0 else right, .06, bottom), -side * self.open,
@@ -152,6 +153,9 @@ class Door:
                     leaf((right - left) / len(self.sides) - .004, top - bottom - .004, self.style, self.paint,
                          scale=(-side, 1, 1), **self.options)
                 self.leaves.append(hung)
+            if len(self.leaves) == 2 and self.style not in ("batwing", "bars"):
+                with inside(self.leaves[0]):
+                    box((.04, .02, top - bottom), ((right - left) / 2, .03, (top - bottom) / 2), plain("20160e"))
             self.boards = self.boarded and boarding(self.rect, 4)
         return self
 

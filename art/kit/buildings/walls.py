@@ -1,4 +1,6 @@
 """Walls and floors laid piece by piece, cut round their openings."""
+import functools
+
 import numpy as np
 
 from ..core import *
@@ -44,9 +46,7 @@ class _Face:
         self.left, self.right, self.bottom, self.holes = left, right, bottom, holes
         self.xs, self.zs = np.array(skyline or [(left, top), (right, top)], float).T
         self.top = self.zs.max()
-
-    def height(self, x):
-        return float(np.interp(x, self.xs, self.zs))
+        self.height = functools.cache(lambda x: float(np.interp(x, self.xs, self.zs)))
 
     def rows(self, pitch, length):
         """The centre and size, (x, z, width, height), of each piece of level courses."""
@@ -69,8 +69,9 @@ class _Face:
     def skin(self, mat, pitch, depth, thick=0):
         """One surface, standing at y = depth(x, z)."""
         index, faces = {}, []
+        courses = _divided(self.bottom, self.top, pitch[1], [z for h in self.holes for z in h[2:]])
         for a, b in _divided(self.left, self.right, pitch[0], [*self.xs, *(x for h in self.holes for x in h[:2])]):
-            for c, d in _divided(self.bottom, self.top, pitch[1], [z for h in self.holes for z in h[2:]]):
+            for c, d in courses:
                 holed = any(h[0] < (a + b) / 2 < h[1] and h[2] < (c + d) / 2 < h[3] for h in self.holes)
                 if not holed and c < max(self.height(a), self.height(b)) - .001:
                     corners = [(x, min(z, self.height(x))) for x, z in ((a, c), (b, c), (b, d), (a, d))]
@@ -119,7 +120,7 @@ def _rendered(face, mat, ruin, relief):
     def depth(x, z):
         return -.012 + relief * (noise.noise((x * 1.5, z * 1.5, seed)) - .5) + min(max(fallen(x, z) * .9, 0), .06 + relief)
 
-    cell = max(.06, (face.right - face.left) / 90)
+    cell = max(.06, max(face.right - face.left, face.top - face.bottom) / 70)
     face.skin(mat, (cell, cell), depth, .2)
     _masonry(face, stone("7c4c34", "b88458", 1.5), .11, .3, .008, lambda x, z: fallen(x, z) > -.18, .022)
 
