@@ -5,10 +5,14 @@
 
 namespace {
 
-float square(float x) { return x * x; }
+float square(float x) {
+    return x * x;
+}
 
 // Close enough to exp(-x) for a weight, and much cheaper.
-float falloff(float x) { return square(square(std::max(0.f, 1 - x / 4))); }
+float falloff(float x) {
+    return square(square(std::max(0.f, 1 - x / 4)));
+}
 
 struct Light {
     float r, g, b, variance;
@@ -50,8 +54,8 @@ extern "C" void smooth(const Light* in, const Guide* guides, Light* out, int wid
                     if (u < 0 || v < 0 || u >= width || v >= height) continue;
                     const Light& other = in[v * width + u];
                     const Guide& there = guides[v * width + u];
-                    const float bend = square(here.nx - there.nx) + square(here.ny - there.ny) +
-                                       square(here.nz - there.nz);
+                    const float bend =
+                        square(here.nx - there.nx) + square(here.ny - there.ny) + square(here.nz - there.nz);
                     const float gap = there.nearness - here.nearness - (here.slopeX * i + here.slopeY * j) * step;
                     const float unlike = square(own.brightness() - other.brightness()) /
                                          (tolerance * (own.variance + other.variance) + 1e-7f);

@@ -1,0 +1,77 @@
+#include "platform/window.h"
+
+#include <SDL_image.h>
+
+namespace malasuerte {
+namespace {
+
+SDL_Window* openWindow(const WindowOptions& options) {
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const auto open = [&](Uint32 more) {
+        return SDL_CreateWindow("Malasuerte", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags | more);
+    };
+    // Asking for OpenGL at once spares the renderer closing the window and opening another.
+    SDL_Window* window = open(SDL_WINDOW_OPENGL);
+    if (!window) window = open(0);
+    require(window != nullptr, "open a window");
+    return window;
+}
+
+SDL_Renderer* openRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    require(renderer != nullptr, "draw in the window");
+    return renderer;
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "reach the display");
+    SDL_StopTextInput();
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(Desktop& desktop, const WindowOptions& options)
+    : window_(openWindow(options)),
+      renderer_(openRenderer(window_.get())),
+      painter_(renderer_.get(), desktop, options.fitted) {
+    if (const Surface icon{IMG_Load((desktop.assets() / "Graficos/icono@2.png").c_str())})
+        SDL_SetWindowIcon(window_.get(), icon.get());
+}
+
+void Window::show(const Frame& frame) {
+    painter_.draw(frame);
+    SDL_RenderPresent(renderer_.get());
+}
+
+Surface Window::capture(const Frame& frame) {
+    painter_.draw(frame);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    require(pixels && SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels,
+                                           pixels->pitch) == 0,
+            "read the window");
+    return pixels;
+}
+
+Size Window::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+}  // namespace malasuerte

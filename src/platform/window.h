@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/painter.h"
+
+namespace malasuerte {
+
+struct WindowOptions {
+    int width = 1136;
+    int height = 640;
+    bool fullscreen = false;
+    Size fitted = canvas.size;  ///< what is always wholly in view
+};
+
+class Window {
+public:
+    Window(Desktop& desktop, const WindowOptions& options);
+
+    void show(const Frame& frame);
+    /// Draws a frame and hands back its pixels instead of showing them.
+    Surface capture(const Frame& frame);
+
+    /// In the units of mouse events, which on a dense screen are not pixels.
+    Size size() const;
+    Textures& textures() { return painter_.textures(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    Video video_;
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    Painter painter_;
+};
+
+}  // namespace malasuerte

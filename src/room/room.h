@@ -1,0 +1,138 @@
+#pragma once
+
+#include "engine/particles.h"
+#include "shell/banner.h"
+#include "shell/screen.h"
+
+namespace malasuerte {
+
+using Condition = std::function<bool()>;
+
+/// One object, or several in braces.
+struct Objects : std::vector<Object> {
+    using vector::vector;
+    Objects(const Object& one) : vector(1, one) {}  // NOLINT(google-explicit-constructor)
+};
+
+/// Pictures that fade when a step is taken, and on later visits are simply that way.
+struct Fade {
+    Objects pictures;
+    Ms time = 500ms;
+    Ms delay = 0ms;
+};
+
+/// The answer to a wrong item, or to none.
+struct Refusal {
+    std::optional<Text> message;
+    std::string sound;
+    Action effect;
+};
+
+enum class Fate {
+    UsedUp,
+    Kept,          ///< and the bar closes
+    KeptSelected,  ///< and the bar stays open
+};
+
+struct ItemUse {
+    Flag flag;
+    Item item;
+    Fate fate = Fate::UsedUp;
+    Condition when;  ///< while this fails the step neither succeeds nor refuses
+    std::string sound;
+    Fade reveal;
+    Fade conceal;
+    Action effect;    ///< the rest of the success, once the flag is set and the item has met its fate
+    Action finished;  ///< draws what `effect` leaves behind, on later visits
+    Refusal refusal;
+    std::map<Item, Refusal> nearMisses;  ///< wrong items that get an answer of their own
+    bool keepsMessage = false;           ///< otherwise the success clears the banner
+    bool stopsTouch = false;             ///< for as long as the step is open
+};
+
+struct PickUp {
+    Ms fade = 100ms;
+    Condition when;
+    Objects along;  ///< pictures that go with the item
+};
+
+struct SwingDoor {
+    Ms time = 800ms;
+    Condition when;
+    bool enterOnlyWideOpen = false;
+};
+
+struct BackArrow {
+    Point corner{30, 200};
+    bool stopsTouch = false;  ///< in the town; beyond it the arrow always does
+    Transition transition = Transition::crossfade;
+};
+
+/// The blocks that every room is built from. By the time a room's function is called the HUD shows, the visit is
+/// recorded and the background named after the room is laid. The banner, the buttons and the particles lie above
+/// whatever the function adds.
+class Room : public Screen {
+public:
+    Room(Game& owner, Scene scene, const Object& parent);
+
+    const Object background;
+    /// Shows another picture than the one named after the room.
+    Object borrowBackground(const std::string& file) const { return background.setFile(picturePath(file)); }
+
+    void set(Flag flag) const { game.estado.set(flag); }
+    /// Sets the flag and answers true the first time in a game that it is asked with `happened` true.
+    bool firstTimeAfter(bool happened, Flag flag) const;
+    Condition once(Flag flag) const;
+    Condition until(Flag flag) const;
+    Item selected() const { return game.inventario.ItemSeleccionado(); }
+    void mostrarmensaje(Text key) const { banner_.show(game.text(key), 4500ms); }
+    /// A sound that is still to come is dropped when the room is left.
+    void playAfter(Ms delay, const std::string& sound, const Playback& playback = {});
+    /// Loops a sound on a channel of its own.
+    void loop(const std::string& sound, int channel) const { play(sound, {Playback::forever, channel}); }
+
+    // Ways out.
+    void leave(Scene scene, Transition transition = Transition::crossfade) const { game.leave(scene, transition); }
+    /// Leaves after the delay even if the player has gone elsewhere by then.
+    void leaveLater(Ms delay, Scene scene) const;
+    Object exit(const Box& area, Scene scene, const Condition& when = {}) const;
+    Object exit(const Object& target, Scene scene, const Condition& when = {}) const;
+    Object backArrow(Scene parent, const BackArrow& arrow = {}) const;
+    /// A door that a tap on `spot` opens for this visit; the open picture then leads in.
+    void swingDoor(const Object& spot, const Object& open, Scene inside, const SwingDoor& door = {}) const;
+    /// A swing door that first needs a key; the key also opens it.
+    void lockedDoor(const Object& spot, const Object& open, Scene inside, Flag unlocked, Item key) const;
+    /// Lets the player pass a puzzle as if it had been solved.
+    void skipButton(Flag solved, Scene next) const;
+
+    // Things to look at.
+    Object remark(const Object& target, Text message) const;
+    Object letter(const Box& paper, Scene which) const;
+    /// A spot whose remark also sketches a clue in the notebook.
+    Object clueSpot(const Box& area, Flag clue, Text message) const;
+
+    // Saved steps: each happens once in a game, and draws its result on every later visit.
+    Object pickUp(const Object& picture, Flag flag, Item item, const PickUp& how = {}) const;
+    void itemUse(const Objects& targets, const ItemUse& use) const;
+    /// Gives an item once an animation is over, wherever the player is by then. No save in between loses it.
+    void giveLater(Ms delay, Item item, const std::string& sound = {}) const;
+    void refuse(const Refusal& refusal) const;
+
+    /// A particle effect over the room, or with `aboveHud` over everything. It vanishes when the room is left.
+    std::shared_ptr<Emitter> emitter(EmitterSettings settings, bool aboveHud = false);
+
+private:
+    void succeed(const ItemUse& use) const;
+    void openDoor(const Object& spot, const Object& open, Ms time) const;
+
+    Scene scene_;
+    Banner banner_;
+    Object buttons_;
+};
+
+/// The refusal shake: a short jolt by `amount` one way, then the other way, then back to where the picture is now.
+Action shakeX(const Object& picture, double amount, Ms step = 50ms);
+Action shakeY(const Object& picture, double amount, Ms step = 50ms);
+Action rattle(const Object& picture, double degrees, Ms step);
+
+}  // namespace malasuerte

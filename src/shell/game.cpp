@@ -1,0 +1,57 @@
+#include "shell/game.h"
+
+namespace malasuerte {
+
+Game::Game(Platform& device, SceneBuilder builder)
+    : platform(device),
+      stage(device),
+      saveFile_(device),
+      builder_(builder),
+      scenes_(stage, stage.root().group()),
+      estado(saveFile_.cargarestado()),
+      hud(*this),
+      inventario(*this, hud.bar()) {
+    applyVolumes();
+    platform.play(estado.pista(), {.repeats = Playback::forever, .channel = musicChannel});
+    changeScene(Scene::E000TITULO);
+}
+
+void Game::changeScene(Scene scene, Transition transition) {
+    scenes_.change([this, scene](const Object& parent) { return builder_(*this, scene_ = scene, parent); }, transition);
+}
+
+void Game::leave(Scene scene, Transition transition) {
+    hud.cerrarinventario();
+    changeScene(scene, transition);
+}
+
+void Game::openLetter(Scene letter) {
+    scenes_.openPopUp([this, letter](const Object& parent) { return builder_(*this, letter_ = letter, parent); });
+}
+
+Ms Game::play(const std::string& sound, const Playback& playback) {
+    platform.play(soundPath(sound), playback);
+    return platform.soundLength(soundPath(sound));
+}
+
+void Game::noteClue(Flag clue) {
+    if (estado.has(clue)) return;
+    hud.dibujarn();
+    estado.set(clue);
+}
+
+void Game::salvaralsalir(SystemEvent event) {
+    if (event == SystemEvent::applicationSuspend || event == SystemEvent::applicationExit) salvar();
+}
+
+void Game::reiniciarjuego() {
+    playthrough_.restart();
+    play(SItem);
+    inventario.reiniciar();
+    estado = Estado(estado.idioma());
+    applyVolumes();
+    salvar();
+    changeScene(Scene::E000MENU);
+}
+
+}  // namespace malasuerte

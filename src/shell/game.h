@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene_manager.h"
+#include "shell/hud.h"
+#include "shell/inventario.h"
+#include "shell/save_file.h"
+#include "shell/style.h"
+
+namespace malasuerte {
+
+/// One running game: everything that outlives a screen. Constructing it is the start-up, which ends on the title.
+class Game {
+public:
+    using SceneBuilder = std::unique_ptr<View> (*)(Game&, Scene, const Object& parent);
+
+    Game(Platform& device, SceneBuilder builder);
+
+    void changeScene(Scene scene, Transition transition = Transition::crossfade);
+    /// The usual way out of a room: the bar closes first.
+    void leave(Scene scene, Transition transition = Transition::crossfade);
+    void openLetter(Scene letter);
+    void closeLetter() { scenes_.closePopUp(); }
+
+    std::string text(Text key) const { return traducciones(estado.idioma(), key); }
+    /// Plays a file of the sound folder and returns how long one play of it lasts.
+    Ms play(const std::string& sound, const Playback& playback = {});
+    void applyVolumes() { platform.setVolumes(estado.vmusica(), estado.vsonido()); }
+    /// Sketches a clue in the notebook, the first time it is seen.
+    void noteClue(Flag clue);
+    /// A timer that outlives the screen, but not a reset to a new game.
+    void after(Ms delay, Action action) { stage.timeline.after(playthrough_, delay, std::move(action)); }
+
+    void salvar() { saveFile_.salvar(estado); }
+    void salvaralsalir(SystemEvent event);
+    void reiniciarjuego();
+
+    /// The screen that is showing, or being changed to.
+    Scene scene() const { return scene_; }
+    bool changingScene() const { return scenes_.changing(); }
+    std::optional<Scene> letter() const { return scenes_.popUpOpen() ? std::optional(letter_) : std::nullopt; }
+
+    Platform& platform;
+    Stage stage;
+
+private:
+    SaveFile saveFile_;
+    SceneBuilder builder_;
+    SceneManager scenes_;
+    Span playthrough_;
+    Scene scene_ = Scene::E000TITULO;
+    Scene letter_ = Scene::POP01;
+
+public:
+    // After the scenes, so that the HUD lies above them.
+    Estado estado;
+    Hud hud;
+    Inventario inventario;
+};
+
+}  // namespace malasuerte

@@ -1,0 +1,213 @@
+// Draws any scene or letter as the game does, and tells the art scripts where its pictures and touch areas lie.
+
+#include <SDL_image.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <sstream>
+
+#include "engine/numbers.h"
+#include "hand.h"
+#include "platform/window.h"
+#include "room/answers.h"
+#include "scenes.h"
+
+namespace malasuerte {
+namespace {
+
+struct Options {
+    std::string scene, output, language = "en", pictures, play;
+    std::vector<std::string> flags, items;
+    int at = SceneManager::changeTime.count();
+    bool outline = false, list = false, answers = false;
+};
+
+class QuietDesktop : public Desktop {
+public:
+    QuietDesktop() : Desktop("/nonexistent") {}
+    void note(const std::string&) override {}
+};
+
+template <typename Enum>
+Enum lookUp(const std::string& name) {
+    if (const auto value = named<Enum>(name)) return *value;
+    throw std::runtime_error("Nothing is called " + name);
+}
+
+std::string json(std::string_view text) {
+    return '"' + std::string(text) + '"';
+}
+
+std::string json(double number) {
+    return formatNumber(std::round(number * 1e4) / 1e4 + 0.0);
+}
+
+std::string joined(const std::vector<std::string>& parts, const std::string& brackets) {
+    std::string text(1, brackets[0]);
+    for (const std::string& part : parts) text += (text.size() > 1 ? "," : "") + part;
+    return text + brackets[1];
+}
+
+template <std::size_t count>
+std::string json(const std::array<int, count>& numbers) {
+    std::vector<std::string> parts;
+    for (const int number : numbers) parts.push_back(json(number));
+    return joined(parts, "[]");
+}
+
+std::string field(std::string_view name, const auto& value) {
+    return json(name) + ':' + json(value);
+}
+
+std::string answersAsJson() {
+    using namespace answers;
+    std::array<int, piano.size()> keys{};
+    std::ranges::transform(piano, keys.begin(), [](char digit) { return digit - '0'; });
+    return joined(
+        {field("bolts", bolts), field("typewriter", typewriter), field("safe", safe), field("abacus", abacus),
+         field("leftSuitcase", leftSuitcase), field("rightSuitcase", rightSuitcase), field("piano", keys),
+         field("padlock", padlock), field("leftShelf", leftShelf), field("middleShelf", middleShelf),
+         field("rightShelf", rightShelf), field("levers", levers), field("desk", desk), field("mailboxes", mailboxes)},
+        "{}");
+}
+
+/// The scene as it is built, before anything in it has moved.
+std::string layoutAsJson(Game& game, Scene scene) {
+    const Object holder = game.stage.root().hotspot("holder", {});
+    const auto view = buildScene(game, scene, holder);
+    std::vector<std::string> pictures, areas;
+    bool inside = false;
+    game.stage.walk([&](const std::shared_ptr<Node>& node, const Transform& transform, bool) {
+        if (!std::exchange(inside, inside || node == holder.lifetime().lock())) return;
+        std::vector<std::string> fields{field("x", transform.origin.x), field("y", transform.origin.y),
+                                        field("width", node->size.width), field("height", node->size.height),
+                                        field("rotation", node->rotation)};
+        if (const auto* picture = std::get_if<Picture>(&node->content)) {
+            const Point pivot = transform(node->pivot);
+            fields.insert(fields.end(), {field("file", std::filesystem::path(picture->file).filename().string()),
+                                         field("scaleX", node->scaleX), field("scaleY", node->scaleY),
+                                         field("pivotX", pivot.x), field("pivotY", pivot.y)});
+            pictures.push_back(joined(fields, "{}"));
+        } else if (node->hitTestable) {
+            const auto* area = std::get_if<Node::Area>(&node->content);
+            fields.push_back(field("name", area ? area->name : "key"));
+            areas.push_back(joined(fields, "{}"));
+        }
+    });
+    return joined({json("pictures") + ':' + joined(pictures, "[]"), json("areas") + ':' + joined(areas, "[]")}, "{}");
+}
+
+/// Runs steps such as "use:barra tap:190,170 wait:200 drag:10,20,30,40".
+void play(const Hand& hand, const std::string& steps) {
+    std::istringstream words(steps);
+    for (std::string step; words >> step;) {
+        const std::string verb = step.substr(0, step.find(':'));
+        const std::string rest = step.substr(step.find(':') + 1);
+        std::vector<double> n;
+        for (const std::string& piece : explode(",", rest).value_or(std::vector<std::string>{}))
+            n.push_back(parseNumber(piece).value_or(0));
+        if (verb == "use") {
+            hand.select(lookUp<Item>(rest));
+        } else if (verb == "wait") {
+            hand.wait(Ms(std::lround(n[0])));
+        } else if (verb == "tap" && n.size() == 2) {
+            hand.tap({n[0], n[1]});
+        } else if (verb == "drag" && n.size() == 4) {
+            hand.drag({n[0], n[1]}, {n[2], n[3]});
+        } else {
+            throw std::runtime_error("Cannot play " + step);
+        }
+    }
+}
+
+/// Hotspots in magenta, pictures that take touches in cyan.
+void outlineTouchAreas(const Stage& stage, Frame& frame) {
+    stage.walk([&](const std::shared_ptr<Node>& node, const Transform& transform, bool parentShows) {
+        if (!parentShows || !node->takesTouches()) return;
+        const Colour colour = node->hitTestable ? Colour{255, 0, 255} : Colour{0, 255, 255};
+        const auto [width, height] = node->size;
+        for (const Box& edge : {centred(0, -height / 2, width, 1), centred(0, height / 2, width, 1),
+                                centred(-width / 2, 0, 1, height), centred(width / 2, 0, 1, height)}) {
+            frame.push_back({Fill{}, transform * Transform::placing(edge.centre), edge.size, colour});
+        }
+    });
+}
+
+void shoot(const Options& options) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    QuietDesktop desktop;
+    Game game(desktop, buildScene);
+    const Hand hand(game);
+    game.estado.setIdioma(lookUp<Language>(options.language));
+    for (const std::string& name : options.flags) {
+        if (const auto room = named<Scene>(name.substr(0, name.size() - 1)); room && isRoom(*room)) {
+            game.estado.visit(*room);
+        } else {
+            game.estado.set(lookUp<Flag>(name));
+        }
+    }
+    const Scene scene = lookUp<Scene>(options.scene);
+    if (options.list) {
+        std::cout << layoutAsJson(game, scene) << '\n';
+        return;
+    }
+
+    for (const std::string& item : options.items) game.inventario.agregarItem(lookUp<Item>(item));
+    game.hud.cerrarinventario();
+    hand.wait(SceneManager::changeTime);
+    if (isLetter(scene)) {
+        game.changeScene(Scene::E101ENTRADA);
+        hand.wait(SceneManager::changeTime);
+        game.openLetter(scene);
+    } else {
+        game.changeScene(scene);
+    }
+    hand.wait(Ms(options.at));
+    play(hand, options.play);
+
+    Frame frame = game.stage.frame();
+    if (options.outline) outlineTouchAreas(game.stage, frame);
+    Window window(desktop, {.width = 1136, .height = 768, .fitted = backdrop.size});
+    window.textures().preferFolder(options.pictures);
+    require(IMG_SavePNG(window.capture(frame).get(), options.output.c_str()) == 0, "write " + options.output);
+}
+
+}  // namespace
+}  // namespace malasuerte
+
+int main(int argc, char** argv) try {
+    malasuerte::Options options;
+    CLI::App app("Draws a scene of Malasuerte at scale 2 with all its margins, or describes it.");
+    app.add_option("scene", options.scene, "A scene or letter, such as E102TREN or POP02");
+    app.add_option("output", options.output, "The PNG file to write");
+    app.add_option("--set", options.flags, "Flags to set, visited flags included")
+        ->delimiter(',')
+        ->allow_extra_args(false);
+    app.add_option("--hold", options.items, "Items in the bag, named as their pictures")
+        ->delimiter(',')
+        ->allow_extra_args(false);
+    app.add_option("--language", options.language, "en or es");
+    app.add_option("--at", options.at, "Milliseconds since the scene was entered")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--play", options.play, "Steps to play after that: \"use:barra tap:190,170 wait:200 drag:X,Y,X,Y\"");
+    app.add_option("--pictures", options.pictures, "A folder of drafts to look in before the game's own pictures");
+    app.add_flag("--outline", options.outline, "Mark every touch area");
+    app.add_flag("--list", options.list, "Print the scene's pictures and touch areas as JSON");
+    app.add_flag("--answers", options.answers, "Print the answers of the locks as JSON");
+    CLI11_PARSE(app, argc, argv);
+
+    if (options.answers) {
+        std::cout << malasuerte::answersAsJson() << '\n';
+    } else if (options.scene.empty() || (options.output.empty() && !options.list)) {
+        std::cerr << app.help();
+        return 2;
+    } else {
+        malasuerte::shoot(options);
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+}
