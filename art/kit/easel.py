@@ -50,8 +50,7 @@ class Easel:
         passes = self._trace(FRAME)
         air = Air(passes) if current.shafts else None
         light = finish.gather(passes, air)
-        boost = np.clip(current.floor / (np.percentile(light @ finish.LUMINANCE, 60) + 1e-5), 1, 3)
-        light, current.exposure = light * boost, current.exposure + float(np.log2(boost))
+        current.boost = float(np.clip(current.floor / (np.percentile(light @ finish.LUMINANCE, 60) + 1e-5), 1, 3.2))
         glare = finish.glare(light)
         return passes, air, light, glare, finish.bloom(glare, self.scale)
 

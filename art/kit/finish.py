@@ -71,6 +71,7 @@ def tone(light, passes):
     x, y = passes.canvas()
     away = (((x - 240) / 284) ** 2 + ((y - 160) / 192) ** 2).clip(0, 2)[..., None]
     light = light * (1 - current.vignette * .5 * away ** 1.3 * np.array((1, 1, .9), "f4")).clip(.05) * .8
+    light = light * (1 + (current.boost - 1) / (1 + _brightness(light) / .14))
     cool = _colour(current.shadows) ** .16
     light = light * (1 + current.lift * np.exp(-_brightness(light) / .075) * cool / (cool @ LUMINANCE))
     light = light + (_brightness(light) - light) * .13
@@ -87,7 +88,7 @@ def _outlines(passes):
     """1 on the near side of a step in depth."""
     nearness = 1 / passes.distance[..., 0].clip(.02) * passes.alpha[..., 0]
     step = -ndimage.gaussian_laplace(nearness, .45 * max(passes.scale, 1.6)) / (nearness + 1e-3)
-    near = np.exp(-passes.distance[..., 0] / (current.haze_distance * .25 or 1e4))
+    near = np.exp(-passes.distance[..., 0] / (current.haze_distance * .08 or 60))
     depth = np.log(passes["Depth"].clip(.01, 1e5))
     solid = ndimage.maximum_filter(depth, (3, 3, 1)) - ndimage.minimum_filter(depth, (3, 3, 1)) > .004
     return (ease(step, .003, .03) * near)[..., None] * solid * (1 - passes.sheer)

@@ -5,7 +5,8 @@ import dataclasses
 @dataclasses.dataclass
 class Grade:
     exposure: float = 0             # stops
-    floor: float = .085             # a room darker than this is given up to 1.6 stops more; 0 for one meant to be dark
+    floor: float = .075             # the darks of a room dimmer than this are raised; 0 for one meant to be dark
+    boost: float = 1                # by how much, which the easel works out
     contrast: float = 1
     saturation: float = 1.06
     lift: float = .8                # how much the darks are opened up, so that a room reads on a dim phone

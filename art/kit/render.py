@@ -5,6 +5,7 @@ import tempfile
 
 import bpy
 import numpy as np
+from scipy import ndimage
 
 from .camera import Camera
 from .nodes import Nodes
@@ -25,6 +26,8 @@ class Passes(dict):
         self.alpha = self["Combined"][..., 3:].clip(0, 1)
         self.crisp, self.subject, self.sheer = (self[name].clip(0, 1) for name in (*MARKS, "sheer"))
         self.distance = ((self["Mist"] - 1 + self.alpha) / self.alpha.clip(.01)).clip(0, 1) ** 2 * MIST_DEPTH
+        if self.sheer.any():
+            self.distance = np.where(self.sheer > .3, ndimage.minimum_filter(self.distance, (3, 3, 1)), self.distance)
 
     def canvas(self):
         """The canvas x and y of every pixel."""

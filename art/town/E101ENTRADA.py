@@ -7,7 +7,8 @@ DISTANCE, EYE = 26, 2.9
 door = room.box("e101abierto.jpg")
 cam = Camera(height=EYE, horizon=door.y - (EYE - (DOOR[2] + DOOR[3]) / 2) * 430 / DISTANCE)
 foot = cam.at(door.x, 0, DISTANCE).xy.to_3d()
-nature.desert(cam, "town", clear=[(110, 150, 250, 130), (360, 120, 260, 110), (240, 295, 570, 110)],
+nature.desert(cam, "town", clear=[(110, 150, 250, 130), (360, 120, 260, 110), (240, 295, 570, 110),
+                                  (450, 205, 70, 60)],
               ruts=[[(262, 356), (312, 240), (350, 170), (362, 136)]], paths=[[(290, 255), (190, 225), (125, 200)]],
               mesas=[(40, 120, 60), (205, 26, 52)], mood=dict(towards=(.76, .56, -.3), clouds=2))
 depot = station(at=foot)
@@ -40,9 +41,9 @@ props.rails([cam.on(-90, 352), cam.on(240, 298), cam.on(600, 258)], 1.4)
 with group(cam.on(292, 291), 14):
     for y, width in ((-1.08, .55), (0, 1.2), (1.08, .55)):
         buildings.floor(-1.3, 1.3, y - width / 2, y + width / 2, .14, "boards", backed=False, pitch=.27)
-props.water_tower(at=cam.on(-190, 300), legs=3.2)
+props.water_tower(at=(-14, -3.5, 0), legs=3.2)  # out of sight: its shadow falls across the line
 props.freight(at=cam.on(8, 226), turn=18, scale=.85)
-props.grave("cross", at=cam.on(470, 208), turn=-20)
+props.grave("cross", at=cam.on(448, 226), turn=-20)
 props.steer_skull(at=cam.on(150, 246), turn=25)
 nature.plant(nature.saguaro, cam.on(528, 214), 4)
 nature.plant(nature.prickly_pear, cam.on(500, 368), .9)

@@ -9,7 +9,6 @@ foot = cam.at(door.x, 0, DEPTH).xy.to_3d()
 nature.desert(cam, "town", growth=.3, clear=[(240, 160, 540, 384)], mood=dict(towards=(.8, .48, -.34), clouds=2))
 depot = station(at=foot)
 props.straw(3.5, .7, 30, at=foot + Vector((0, -.6, DECK)))
-props.hat(at=foot + Vector((-1.55, -.5, DECK + .47)), turn=30)
 
 # The background has the door open; the shut one is a picture of its own that fades away.
 leaves = [part(depot, "door"), part(depot, "door2")]

@@ -26,7 +26,7 @@ def linen(width, depth, at, mat, turn=0, rumple=.014):
 
 
 with inside(left):
-    linen(.62, .6, (0, 0, .08), cloth("50485c"))
+    linen(.62, .6, (0, 0, .08), cloth("3c4438"))
     with group((-.14, .12, .135), 5):
         linen(.29, .36, (0, 0, 0), wallpaper("c8bca0", "8c9ca8", "stripes", .05), rumple=.006)
         box((.028, .3, .008), (0, -.015, .008), cloth("d8ccb0"))
@@ -35,13 +35,13 @@ with inside(left):
         for side in (-1, 1):
             extrude([(0, 0), (side * .045, -.045), (side * .08, .03), (side * .045, .065)], .008, (0, .1, .02),
                     cloth("e4dac0"), (-84, side * -10, 0))
-    linen(.27, .23, (.16, -.19, .11), cloth("e0d0a8"), -6, .006)
+    linen(.27, .23, (.16, -.19, .11), cloth("701c20"), -6, .006)
     props.book_pile(2, at=(-.17, -.18, .08), turn=78, scale=.85)
 with inside(right):
     linen(.63, .61, (0, 0, .07), wallpaper("34506c", "7890a0", "stripes", .16), rumple=.012)
 
 buoy = cam.fit(items.salvavidas(turn=(-86, 0, 8)), room.box("e104disco.jpg").moved(0, 8), on=.11, fill=.85)
-flask = cam.fit(items.bamarillo(turn=(-62, 0, 5)), room.box("e104lamarillo.jpg"), on=.09, fill=.86)
+flask = cam.fit(items.bamarillo(turn=(-72, 0, 5)), room.box("e104lamarillo.jpg"), on=.075, fill=.88)
 picks = cam.fit(items.ganzua(turn=(-86, 0, -14)), room.box("e104ganzua.png"), on=.116, fill=.96)
 room.cutout("e104disco.jpg", buoy)
 room.cutout("e104lamarillo.jpg", flask)

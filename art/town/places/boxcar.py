@@ -51,17 +51,17 @@ def _running_gear(y):
 def _hold():
     """Inside: what the forced door shows."""
     buildings.floor(-HALF, HALF, 0, DEPTH, FLOOR, "planks")
-    buildings.wall(-HALF, HALF, FLOOR, EAVES, "boards", y=DEPTH - .1, backed=False, ruin=.1)
+    buildings.wall(-HALF, HALF, FLOOR, EAVES, "boards", y=DEPTH - .1, backed=False, ruin=0)
     for x in (-1.3, 0, 1.3):
         beam((x, DEPTH - .15, FLOOR), (x, DEPTH - .15, EAVES), .1, wood())
     props.crate(label="U.S.", at=(-.85, 1.6, FLOOR), turn=12)
     props.crate((.5, .45, .4), label="", at=(-.9, 1.65, FLOOR + .5), turn=-10)
     props.barrel(top="broken", at=(1.05, 1.65, FLOOR))
-    props.sack_pile(3, at=(.1, 1.75, FLOOR))
+    props.shovel(at=(.62, 1.85, FLOOR))
     props.straw(2.2, 1.2, 160, at=(0, 1, FLOOR))
     props.cobweb(.8, at=(-1.24, DEPTH - .25, EAVES - .15))
-    props.harness(at=(.45, DEPTH - .16, FLOOR + 1.85))
-    lamp((-.2, .7, FLOOR + 1.5), "ffc890", 60, .2)
+    props.chain(sag((0, DEPTH - .25, FLOOR + 1.8), (1.3, DEPTH - .25, FLOOR + 1.85), .45))
+    lamp((-.2, .7, FLOOR + 1.5), "ffc890", 48, .2)
 
 
 @model
