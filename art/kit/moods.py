@@ -20,8 +20,8 @@ from .textures import CACHE, from_pixels
 
 GOLDEN = Sky("fbd49a f2c79c b4c2b4 68a2b4 3f78a2 2b5488", "77749a a3889f e0a290 fbcf98 fff0cc", "ffdca0", (-60, 14))
 SMOKY = Sky("e4bc78 c4a07c 8c8c8c 64727e 485868", "303846 4c5462 77767a b4a08a f0d8a4", "f8d890", (-48, 16), .45, 0, .9)
-DUSK = Sky("ffb45e f0805c b4587a 62478a 2c3068 171c44", "2e2850 5a3a68 b0506e f58a5c ffd890", "ffd080", (-36, 2), 0, .75,
-           stars=500)
+DUSK = Sky("ffb45e f0805c b4587a 62478a 2c3068 171c44", "2e2850 5a3a68 b0506e f58a5c ffd890", "ffd080", (-36, 2), 0,
+           .75, stars=500)
 DAWN = Sky("fde6c0 f4d4c0 b4d0d0 7cb4cc 5490c0", "8490b8 aca8c8 e8c0bc ffe4c8 fff8e6", "fff0c8", (60, 10), .8, .55)
 
 

@@ -33,7 +33,9 @@ def mist(cam, box, depth, colour="d8c8b0", density=.5, strength=1.):
     v, u = np.mgrid[-1:1:60j, -1:1:140j]
     wisps = fractal(u * box[2] / box[3] * .5, v * 1.1, seed=int(generator().integers(99)))
     dense = step(1, 0, np.hypot(u, v)) * (.8 + .5 * wisps) * density
-    return veil(cam, box[0] + u * box[2] / 2, box[1] + v * box[3] / 2, depth, tone(colour), dense, strength)
+    view, x, y = View(cam), box[0] + u * box[2] / 2, box[1] + v * box[3] / 2
+    dense *= step(0, 5 * view.pixel * depth, np.abs(view.at(x, y, depth)[..., 2]))  # No hard line on the ground.
+    return veil(cam, x, y, depth, tone(colour), dense, strength)
 
 
 def light_shaft(cam, start, end, depth, widths=(16, 70), colour="ffe0a8", density=.22):

@@ -47,7 +47,8 @@ class Cave:
                                                  mouth * 2 - space.depth))
             if glow:
                 rise = box[1] - max(0, box[1] - self.view.horizon) * .25
-                lamp(cam.at(box[0], rise, mouth * 1.3), glow, box[2] * box[3] * mouth ** 2 * 3e-4, .2).visible_glossy = False
+                lamp(cam.at(box[0], rise, mouth * 1.3), glow, box[2] * box[3] * mouth ** 2 * 3e-4,
+                     .2).visible_glossy = False
         points, faces = space.skin(np.maximum(field, -.5 - space.height))
         rough = space.roughness(points, smooth)
         across, _, depth = self.view.canvas(points)
@@ -71,7 +72,8 @@ class Cave:
                 at, middle = self.wall(x, y), y + pixels / 2
                 at.y *= .93
             else:
-                at, pixels = self.view.at(x, self.view.horizon, self._wall(x) * rng.uniform(.82, .93)), rng.uniform(25, 70)
+                at = self.view.at(x, self.view.horizon, self._wall(x) * rng.uniform(.82, .93))
+                pixels = rng.uniform(25, 70)
                 at[2] = 0
                 middle = self.view.canvas(at)[1] - pixels / 2
             if all(outside_box(x, middle, (bx, by, w + 44, h + pixels)) > 0 for bx, by, w, h in [*self.clear, *clear]):
@@ -128,5 +130,6 @@ def crystals(at, size=.5, colour="40e0d0", watts=None, turn=0):
                   tone(colour) * facets + (t ** 4 * .2)[:, None], 6)
         glow.append(np.repeat((.1, .35, .8, 1.4), 7))
     if watts != 0:
-        lamp(np.array(at) + (0, -size * .7, size * .9), colour, watts or 45 * size ** 2, size * .3).visible_glossy = False
+        lamp(np.array(at) + (0, -size * .7, size * .9), colour, watts or 45 * size ** 2,
+             size * .3).visible_glossy = False
     return place(heap.mesh(surfaces.luminous(1.), False, np.concatenate(glow)), at, 1, turn)

@@ -14,7 +14,8 @@ def _dirt(x, y, seed):
     clods = fractal(x * 2.6, y * 2.6, seed=seed + 1, octaves=4, gain=.55)
     patches = fractal(x * .33, y * .33, seed=seed, octaves=5, gain=.6)
     crust = step(-.12, .02, patches)
-    return .014 * clods + .022 * crust - .018, .5 + .13 * patches + .07 * clods + .07 * crust, step(.3, .7, -patches) * .8
+    light = .5 + .13 * patches + .07 * clods + .07 * crust
+    return .014 * clods + .022 * crust - .018, light, step(.3, .7, -patches) * .8
 
 
 def _mud(x, y, seed):
@@ -89,7 +90,8 @@ class Ground:
             colour = blend(colour, ramp(light + .2 * turf, palette.now.grass), step(-.4, .2, turf) * (1 - worn) * .9)
         heat = 0 * x
         for box in scorched:
-            heat = np.maximum(heat, step(20, -20, outside_box(u, v, box, min(box[2:]) * .5) + 24 * fractal(u / 70, v / 26)))
+            edge = outside_box(u, v, box, min(box[2:]) * .5) + 24 * fractal(u / 70, v / 26)
+            heat = np.maximum(heat, step(20, -20, edge))
         colour = blend(colour, ramp(light + .2 * noise(x * 3, y * 3), "120e10 2a2020 54443e"), heat * 1.5)
         for hollow in hollows:
             box, deep = hollow if len(hollow) == 2 else (hollow, .45)

@@ -106,7 +106,8 @@ def yucca():
     heap.blades(crown, _fan(rng, 130, -10, 85) * .3, .024, _shades(rng, 130, "2c4428 5c7c3c a8b864"))
     heap.limb([crown, crown + (.01, 0, .4), crown + (.03, 0, .73)], .007, "7c8044")
     for t, way in zip(np.linspace(0, 1, 46), _fan(rng, 46, 0, 0)):
-        heap.ball(crown + (.01 + .02 * t, 0, .42 + .31 * t) + way * .06 * (1.1 - t), (.014, .014, .02), "f4ecc8", rings=4)
+        heap.ball(crown + (.01 + .02 * t, 0, .42 + .31 * t) + way * .06 * (1.1 - t), (.014, .014, .02), "f4ecc8",
+                  rings=4)
     return heap.mesh(surfaces.plain())
 
 

@@ -73,7 +73,7 @@ class Block:
 def crag(cam, outline, depth=None, thickness=None, openings=(), smooth=(), block=None, recede=0, through=False, **look):
     """Rock that fills an outline of canvas points, its face at `depth` (by default where the lowest point meets the
     ground). `recede` is how many metres further off its right end is than its left. `openings` are boxes tunnelled
-    into the dark, or `through` it, and within the `smooth` boxes the face is left flat. `look` is colours, wet, moss."""
+    into the dark, or `through` it, and within the `smooth` boxes the face is flat. `look` is colours, wet, moss."""
     view = View(cam)
     (left, top), (right, bottom) = np.min(outline, 0), np.max(outline, 0)
     depth = depth or float(view.floor_depth((left + right) / 2, bottom))

@@ -35,7 +35,7 @@ def paint(sky, seed=0):
         picture[row:row + 2, column:column + 2] += rng.random() ** 3 * .8 * step(.45, .8, height[row, column])
     if sky.disc:
         radius = np.hypot(across - sky.sun[0], up - sky.sun[1]) / sky.disc
-        picture = blend(blend(picture, sky.glow, np.exp(1 - radius) * .8), "fffbe6", step(1.03, .97, radius))
+        picture = blend(blend(picture, sky.glow, np.exp(1 - radius) * .8), "fff0bc", step(1.03, .97, radius))
     warmth = np.exp(-from_sun / 30)
     picture = _sheet(picture, sky, across, up, warmth, seed)
     banks = [(rng.uniform(.8, 4), rng.uniform(3, 8)) for _ in range(round(11 * sky.cumulus))]

@@ -26,7 +26,8 @@ def weather(points, facing, block, colours, seed):
         light = light + (own[:, 1] - .5) * .17
         crack = np.maximum(crack, step(.035 * scale ** .7, 0, edge) * step(-.1, .6, noise(x, y, z, seed + 4)))
     light = light + push * .6 + .1 * fractal(x * 1.5, y * 1.5, level * 9, seed + 3, 3)
-    light = light - .2 * step(.1, .8, fractal(x * 3, y * 3, z * .25, seed + 5, 2)) * wall + .16 * step(.3, .9, facing[:, 2])
+    light = light - .2 * step(.1, .8, fractal(x * 3, y * 3, z * .25, seed + 5, 2)) * wall
+    light = light + .16 * step(.3, .9, facing[:, 2])
     colour = ramp(light, colours or palette.now.rock) * (1 - .4 * crack)[:, None]
     return (push - .035 * crack) * block, colour
 

@@ -32,7 +32,8 @@ def pool(cam, box, level=-.06, colours=TURQUOISE, glow=.45, splash=None):
     if glow > .4:
         for side in (-.22, .22):
             spot, across = view.on(cx + side * width, cy, level), np.ptp(x[75])
-            lamp(spot + (0, 0, .4 + across * .16), colours.split()[-2], glow * across ** 2 * 7, .3).visible_glossy = False
+            lamp(spot + (0, 0, .4 + across * .16), colours.split()[-2], glow * across ** 2 * 7,
+                 .3).visible_glossy = False
     return place(Heap().sheet(points, colour).mesh(surfaces.luminous(glow, .08), mask=np.ones(x.size)))
 
 
@@ -50,4 +51,5 @@ def waterfall(cam, course, depth, widths=(24, 46), colours="1c7880 58c4c4 c0f4ec
         made.append(place(Heap().sheet(points, colour).mesh(surfaces.veil(glow), mask=dense.ravel())))
         made[-1].visible_shadow = False
     x, y = line[-1]
-    return made + [mist(cam, (x, y - widths[1] * .15, widths[1] * 2.6, widths[1] * 1.1), depth - .5, "e0fff8", .95, glow)]
+    return made + [mist(cam, (x, y - widths[1] * .15, widths[1] * 2.6, widths[1] * 1.1), depth - .5, "e0fff8", .95,
+                        glow)]
