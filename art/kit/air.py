@@ -1,4 +1,4 @@
-"""Dust in the air: shafts where the sun crosses it and halos round lamps, marched through a map of the sun's shadows."""
+"""Dust in the air: sunbeams and halos round lamps, marched through a map of the sun's shadows."""
 import math
 
 import bpy
@@ -44,7 +44,8 @@ def _lamplit(lamp, cloud):
     squared = (offset ** 2).sum(-1)
     if lamp.data.type == "POINT":
         return .0035 / (squared + .03)
-    aim = offset @ np.array(lamp.matrix_world.to_3x3().normalized() @ Vector((0, 0, -1)), "f4") / np.sqrt(squared + 1e-6)
+    axis = np.array(lamp.matrix_world.to_3x3().normalized() @ Vector((0, 0, -1)), "f4")
+    aim = offset @ axis / np.sqrt(squared + 1e-6)
     edge = math.cos(lamp.data.spot_size / 2)
     return .03 / (squared + .3) * ((aim - edge) / (1 - edge) * 2).clip(0, 1)
 
@@ -55,7 +56,8 @@ class Air:
     def __init__(self, passes):
         camera, self.box = Camera.current, passes.box
         self.reach = float(np.clip(np.percentile(passes.distance, 85) * 1.1, .5, 30))
-        x, y = np.meshgrid(np.arange(self.box.left, self.box.right, CELL), np.arange(self.box.top, self.box.bottom, CELL))
+        x, y = np.meshgrid(np.arange(self.box.left, self.box.right, CELL),
+                           np.arange(self.box.top, self.box.bottom, CELL))
         rays = np.dstack((x + CELL / 2 - camera.centre, camera.horizon - y - CELL / 2, np.full_like(x, -camera.focal)))
         rays = rays @ np.array(camera.axes).T / np.linalg.norm(rays, axis=2, keepdims=True)
         steps = (np.arange(SLICES)[:, None, None] + np.random.default_rng(2).random(x.shape)) / SLICES
@@ -72,5 +74,6 @@ class Air:
         x, y = passes.canvas()
         distance = np.where(passes.alpha > .5, passes.distance, self.reach)[..., 0]
         where = (distance / self.reach * SLICES - 1.3, (y - self.box.top) / CELL - .5, (x - self.box.left) / CELL - .5)
-        veil = np.dstack([ndimage.map_coordinates(self.total[..., c], where, order=1, mode="nearest") for c in range(3)])
+        veil = np.dstack([ndimage.map_coordinates(self.total[..., c], where, order=1, mode="nearest")
+                          for c in range(3)])
         return veil / (1 + veil.max(2, keepdims=True))

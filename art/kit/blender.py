@@ -30,7 +30,7 @@ def turn():
 
 
 def run(code, **settings):
-    """Runs Python in an empty scene with art/ importable; `settings` become environment variables. True if it worked."""
+    """Runs Python in an empty scene, with `settings` in its environment. True if it worked."""
     start = f"import sys; sys.path.insert(0, {str(ART)!r}); import kit.render; kit.render.begin()\n"
     command = ["blender", "-b", "--factory-startup", "-noaudio", "-t", str(THREADS), "--python-exit-code", "1",
                "--python-expr", start + code]

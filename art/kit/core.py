@@ -11,5 +11,5 @@ from .materials import (Surface, brass, cloth, copper, enamel, glass, glow, gold
                         paper, plain, plaster, polished, printed, shade, steel, stone, wood)
 from .nodes import Nodes, rgb
 from .scene import add, bounds, copy, crisp, family, group, inside, model, part, place, remove, shadowless
-from .shapes import (FONTS, ball, beam, box, boxes, circle, cylinder, decal, drape, extrude, lathe, lettering, loft, lump,
-                     mesh, ring, rod, roughen, rounded, sag, sheet, solid, spline, tube)
+from .shapes import (FONTS, ball, beam, box, boxes, circle, cylinder, decal, drape, extrude, lathe, lettering, loft,
+                     lump, mesh, ring, rod, roughen, rounded, sag, sheet, solid, spline, tube)

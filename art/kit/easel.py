@@ -77,7 +77,8 @@ class Easel:
         sheet = Image.new("RGBA", (FRAME.width * 2, FRAME.height * 2))
         for draw in self.overpaints:
             draw(sheet, lambda x, y: ((x - FRAME.left) * 2, (y - FRAME.top) * 2))
-        return np.asarray(sheet.resize((FRAME.width * self.scale, FRAME.height * self.scale), Image.LANCZOS), "f4") / 255
+        return np.asarray(sheet.resize((FRAME.width * self.scale, FRAME.height * self.scale), Image.LANCZOS),
+                          "f4") / 255
 
     def shot(self, window, changes, subject=()):
         whole, air, _, glare, bloom = self._frame
@@ -131,8 +132,10 @@ class Easel:
         shot, (_, smooth) = self.shot(window, under + [show(things)], things), self._before(window, under)
         inset, cover = place.inset(*shot.passes.canvas()), shot.passes.subject
         clear = 1 - _grown(cover, 1)
-        lit, shaded = (blur(pixels.mean(2, keepdims=True) * clear, .6 * self.scale) + 1e-4 for pixels in (smooth, shot.smooth))
-        dark = ((.975 - shaded / lit) * shadow).clip(0, .9) * ease(inset, 0, min(7, .14 * min(place.width, place.height)))
+        lit, shaded = (blur(pixels.mean(2, keepdims=True) * clear, .6 * self.scale) + 1e-4
+                       for pixels in (smooth, shot.smooth))
+        dark = ((.975 - shaded / lit) * shadow).clip(0, .9)
+        dark *= ease(inset, 0, min(7, .14 * min(place.width, place.height)))
         dark *= self._crop(np.ones_like(self.background.passes.alpha), window, "zero")
         if occluded:
             self._check(cover, inset, "is clipped by its box")

@@ -66,7 +66,7 @@ def surface_guide(normal, depth):
 
 
 def denoise(light, guide, weight, levels, tolerance, creases):
-    """Smooths light along surfaces. `tolerance` is how much is put down to noise; `creases` how much a bend stops it."""
+    """Smooths light along surfaces. `tolerance` is how much counts as noise, `creases` how much bends stop it."""
     grain = light.sum(2, keepdims=True)
     for axis in (0, 1):
         grain = ndimage.convolve1d(grain, (1, -2, 1), axis)

@@ -63,7 +63,8 @@ def glare(light):
 
 
 def bloom(bright, scale, mode="nearest"):
-    return current.bloom * sum(blur(bright, radius * scale, mode) * share for radius, share in ((2.5, .5), (9, .6), (28, .8)))
+    return current.bloom * sum(blur(bright, radius * scale, mode) * share
+                               for radius, share in ((2.5, .5), (9, .6), (28, .8)))
 
 
 def tone(light, passes):
@@ -113,7 +114,8 @@ def paint(shown, passes):
         shown = shown + (painted - shown) * min(.9, .72 * current.paint) * (1 - crisp)
     shown = shown * (1 - current.ink * _outlines(passes) * (1 - crisp) * np.array((.85, 1, 1), "f4"))
     level = _brightness(shown)
-    return (shown + .16 * passes.scale * (level - blur(level, 1)) + .1 * (level - blur(level, 3 * passes.scale))).clip(0, 1)
+    fine, broad = level - blur(level, 1), level - blur(level, 3 * passes.scale)
+    return (shown + .16 * passes.scale * fine + .1 * broad).clip(0, 1)
 
 
 def develop(passes):

@@ -178,7 +178,8 @@ def glass(colour="dfeee8", clear=.75, rough=.06, shine=0):
     facing = s.add("LayerWeight", {0: .35}).outputs["Facing"]
     body = s.add("BsdfPrincipled", {"Base Color": shade(colour, .75), "Roughness": rough, "Specular": 1,
                                     "Emission": colour, "Emission Strength": shine}).outputs[0]
-    through = s.blend(s.between(facing, 0, .9, clear, clear * .25), body, s.add("BsdfTransparent", {0: colour}).outputs[0])
+    through = s.blend(s.between(facing, 0, .9, clear, clear * .25), body,
+                      s.add("BsdfTransparent", {0: colour}).outputs[0])
     mirror = s.add("BsdfGlossy", {"Roughness": rough + .05}).outputs[0]
     s.output(s.blend(s.between(facing, 0, 1, .06, .35), through, mirror))
     return s.material
@@ -189,8 +190,10 @@ def pane(dust=.5):
     """Window glass with its reflections painted on, which casts no noise."""
     s = Surface("pane")
     x, y, z = s.split(s.places["Object"])[:3]
-    slant = s.math("FRACT", s.math("MULTIPLY_ADD", s.math("MULTIPLY_ADD", z, -.7, x), 1.3, s.math("MULTIPLY", s.own, .2)))
-    streaks = s.ramp(slant, (0, "242c34"), (.3, "2c3840"), (.34, "60747c"), (.5, "48585e"), (.54, "283238"), (.66, "4c5c60"),
+    slant = s.math("FRACT",
+                   s.math("MULTIPLY_ADD", s.math("MULTIPLY_ADD", z, -.7, x), 1.3, s.math("MULTIPLY", s.own, .2)))
+    streaks = s.ramp(slant, (0, "242c34"), (.3, "2c3840"), (.34, "60747c"), (.5, "48585e"), (.54, "283238"),
+                     (.66, "4c5c60"),
                      (.72, "242c34"))
     film = s.mix(s.between(s.pattern(1)[0], .45, .85, 0, dust), streaks, "8c7858")
     s.output(s.add("AddShader", {0: s.add("BsdfTransparent", {0: "dce0d8"}).outputs[0],
@@ -207,7 +210,7 @@ def glow(colour, strength=3):
 
 
 def printed(picture, rough=.85, metal=0, wear=0, repeat=None, shine=0):
-    """A PIL picture, alpha and all, over a `decal` or `sheet`; with `repeat`, tiled every so many metres on any shape."""
+    """A PIL picture, alpha and all, over a `decal` or `sheet`; or tiled on any shape every `repeat` metres."""
     s = Surface("printed")
     vector = s.vector("MULTIPLY", s.places["UV"], (1 / (repeat or 1),) * 3)
     texture = s.image(from_picture(picture), vector, extension="REPEAT" if repeat else "EXTEND").outputs

@@ -121,5 +121,6 @@ def trace(box, scale, samples, within=None):
     settings.use_border = settings.use_crop_to_border = bool(within)
     if within:
         settings.border_min_x, settings.border_max_x = ((x - whole.left) / whole.width for x in (box.left, box.right))
-        settings.border_min_y, settings.border_max_y = ((whole.bottom - y) / whole.height for y in (box.bottom, box.top))
+        settings.border_min_y, settings.border_max_y = ((whole.bottom - y) / whole.height
+                                                        for y in (box.bottom, box.top))
     return Passes(expose(samples), box, scale, settings.film_transparent)

@@ -58,6 +58,11 @@ class Room:
     def box(self, name, index=0, scene=None):
         return self.boxes(name, scene)[index]
 
+    def pivot(self, file):
+        """The canvas point that the game turns a picture about."""
+        entry = next(entry for entry in game.layout(self.name)["pictures"] if entry["file"] == file)
+        return entry["pivotX"], entry["pivotY"]
+
     def background(self, file, retouch=None):
         """Another name for the background, or None where another script paints it."""
         self.file, self.retouch = file, retouch
@@ -67,7 +72,7 @@ class Room:
         self.others += files
 
     def overpaint(self, draw):
-        """`draw(sheet, at)` draws on a clear RGBA sheet laid over the finished room; `at(x, y)` is a canvas point's pixel."""
+        """`draw(sheet, at)` draws on a clear sheet laid over the room; `at(x, y)` is a canvas point's pixel."""
         self.overpaints.append(draw)
         return draw
 

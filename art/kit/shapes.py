@@ -29,7 +29,8 @@ def _read(collection, name, width, kind="f4"):
 def _grain(data, along=None):
     """Texture coordinates in metres, with V along the mesh's longest side."""
     corners = _read(data.vertices, "co", 3)[_read(data.loops, "vertex_index", 1, "i4")[:, 0]]
-    facing = np.abs(_read(data.polygons, "normal", 3)).argmax(1).repeat(_read(data.polygons, "loop_total", 1, "i4")[:, 0])
+    sides = _read(data.polygons, "loop_total", 1, "i4")[:, 0]
+    facing = np.abs(_read(data.polygons, "normal", 3)).argmax(1).repeat(sides)
     along = int((np.ptp(corners, axis=0) * (1, 1, 1.01)).argmax()) if along is None else along
     v = np.where(facing == along, (along + 1) % 3, along)
     rows = np.arange(len(corners))
@@ -195,7 +196,8 @@ def tube(points, radius, mat, at=ORIGIN, turn=0, steps=6, sides=8, closed=False)
     run = spline([(*p, r) for p, r in zip(points, radii)], steps, closed)
     path, rings, frame = [Vector(p[:3]) for p in run], [], Euler().to_quaternion()
     for i, centre in enumerate(path):
-        ahead = path[(i + 1) % len(path)] - path[i - 1] if closed else path[min(i + 1, len(path) - 1)] - path[max(i - 1, 0)]
+        before, after = (i - 1, (i + 1) % len(path)) if closed else (max(i - 1, 0), min(i + 1, len(path) - 1))
+        ahead = path[after] - path[before]
         frame = (frame @ Vector((0, 0, 1))).rotation_difference(ahead) @ frame
         rings.append([centre + frame @ Vector((x, y, 0)) for x, y in circle(max(run[i][3], 1e-5), sides)])
     return loft(rings + rings[:closed], mat, at, turn, 80, caps=not closed)

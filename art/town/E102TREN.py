@@ -6,7 +6,8 @@ DISTANCE = 4.62
 door = room.box("e102abierto.jpg")
 cam = Camera(height=2.15, horizon=door.y - (2.15 - (DOOR[2] + DOOR[3]) / 2) * 430 / DISTANCE)
 foot = cam.at(door.x, 0, DISTANCE).xy.to_3d()
-nature.desert(cam, "town", clear=[(190, 200, 470, 330)], mesas=[(492, 52, 66)], mood=dict(towards=(.6, .72, -.34), clouds=2))
+nature.desert(cam, "town", clear=[(190, 200, 470, 330)], mesas=[(492, 52, 66)],
+              mood=dict(towards=(.6, .72, -.34), clouds=2))
 wagon = boxcar(at=foot)
 props.rails([foot + Vector((x, DEPTH / 2, 0)) for x in (-8, 0, 10)], 1.4)
 props.telegraph_line([cam.on(505, 205), cam.on(440, 172), cam.on(380, 160)])

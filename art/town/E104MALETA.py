@@ -20,7 +20,8 @@ def linen(width, depth, at, mat, turn=0, rumple=.014):
         x, y = (u - .5) * width, (v - .5) * depth
         creases = 1 - 2 * abs(noise.noise((x * 9 + y * 4, y * 5, seed)))
         edge = (1 - abs(2 * u - 1) ** 14) * (1 - abs(2 * v - 1) ** 14)
-        return x + .008 * noise.noise((0, y * 12, seed)), y + .008 * noise.noise((x * 12, 0, seed)), rumple * creases + .04 * (edge - 1)
+        dx, dy = noise.noise((0, y * 12, seed)), noise.noise((x * 12, 0, seed))
+        return x + .008 * dx, y + .008 * dy, rumple * creases + .04 * (edge - 1)
 
     return sheet(surface, mat, at, turn, (56, 56))
 

@@ -14,7 +14,8 @@ def sign(words="HOTEL", width=3, height=.7, paint="2c3a38", ink="ecd9a4", trim=N
           wood(paint, wear=wear), bevel=.004)
     boxes([((width + edge * 2, .08, edge), (0, -.04, side * height / 2)) for side in (-1, 1)] +
           [((edge, .075, height), (side * width / 2, -.04, 0)) for side in (-1, 1)], wood(trim or ink))
-    nails([(x * (width / 2 - edge * 1.6), -.042, z * (height / 2 - edge * 1.6)) for x in (-1, 1) for z in (-1, 1)], edge * .2)
+    nails([(x * (width / 2 - edge * 1.6), -.042, z * (height / 2 - edge * 1.6)) for x in (-1, 1) for z in (-1, 1)],
+          edge * .2)
     size = height * .54 / (1 + 1.45 * words.count("\n"))
     for colour, shift, y in ((shade(paint, .35), size * .055, -.042), (ink, 0, -.046)) if words else ():
         lettering(words, size, (shift, y, -shift), material(shade(colour, .8), colour, 1, bump=0, vary=.3, rub=0),
@@ -59,7 +60,8 @@ def _usual_openings(width, height, deck, trim, storeys):
     xs = (-width * .31, width * .31) if width > 3.6 else ()
     holes = [Door(0, pick(("panel", "glazed")), pick(("5a3424", "3c5450", None)), trim, sill=deck)]
     holes += [Window(x, trim, boarded=rnd.random() < .35, curtains=pick((None, "c8b898")), sill=deck + .8) for x in xs]
-    return holes + [Window(x, trim, (2, 2), curtains="c8b898", sill=3.7, size=(.8, 1.25)) for x in (*xs, 0) if storeys > 1]
+    return holes + [Window(x, trim, (2, 2), curtains="c8b898", sill=3.7, size=(.8, 1.25))
+                    for x in (*xs, 0) if storeys > 1]
 
 
 @model
@@ -69,12 +71,13 @@ def building(width=6, depth=7, height=4.8, style="clapboard", paint=None, trim=C
 
     `top` is a false front (flat, stepped, arched, peaked), "gable" (towards the viewer), "eaves" (the ridge along X),
     "shed" or "parapet" (adobe, with beam ends). `holes` are the front's doors and windows, by default the usual ones;
-    `sides` is a pair of such lists for the left and right walls, whose x is 0 at their middle. `board` is a dict for the
-    `sign` that bears the `words`, and `porch` True or a dict for `porch`. Inside it is bare and dark.
+    `sides` is a pair of such lists for the left and right walls, whose x is 0 at their middle. `board` is a dict for
+    the `sign` that bears the `words`, and `porch` True or a dict for `porch`. Inside it is bare and dark.
     """
     half, false = width / 2, top in ("flat", "stepped", "arched", "peaked")
     eaves = max(2.9, height - 1.4) if false else height
-    rise = rise or {"eaves": depth * .3, "shed": depth * .16}.get(top, min(width * .3, height - eaves - .3) if false else width * .33)
+    usual = min(width * .3, height - eaves - .3) if false else width * .33
+    rise = rise or {"eaves": depth * .3, "shed": depth * .16}.get(top, usual)
     gable = [(-half, eaves), (0, eaves + rise), (half, eaves)]
     skyline = false_front(width, height, top, trim) if false else gable if top == "gable" else None
     holes = _usual_openings(width, height, deck, trim, storeys) if holes is None else holes
@@ -84,10 +87,12 @@ def building(width=6, depth=7, height=4.8, style="clapboard", paint=None, trim=C
         profile = {"eaves": [(-depth / 2, eaves), (0, eaves + rise), (depth / 2, eaves)],
                    "shed": [(-depth / 2, eaves + rise * (side < 0)), (depth / 2, eaves + rise * (side > 0))]}.get(top)
         with group((side * half, depth / 2, 0), side * 90):
-            wall(-depth / 2, depth / 2, 0, eaves, "batten" if false and style == "clapboard" else style, paint, openings,
+            wall(-depth / 2, depth / 2, 0, eaves, "batten" if false and style == "clapboard" else style, paint,
+                 openings,
                  skyline=profile, ruin=ruin, wear=.6)
         if style in ("clapboard", "boards", "planks", "batten", "iron"):
-            boxes([((.17, .17, tall), (side * (half - .04), y, tall / 2)) for y, tall in ((.04, height), (depth, eaves))], wood(trim))
+            boxes([((.17, .17, tall), (side * (half - .04), y, tall / 2))
+                   for y, tall in ((.04, height), (depth, eaves))], wood(trim))
         elif style in ("adobe", "plaster"):
             mud = plaster(paint or COLOURS[style])
             roughen(rounded((.42, .42, height + .14), (side * (half - .14), .14, height / 2), mud, .12), .02)

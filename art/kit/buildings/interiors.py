@@ -18,7 +18,8 @@ def wallpaper(ground="5a7462", figure="a8b088", pattern="damask", repeat=.42):
         for lean, length in ((0, 1), (38, .8), (-38, .8), (85, .6), (-85, .6), (145, .45), (-145, .45), (180, .75)):
             s, c = math.sin(math.radians(lean)), math.cos(math.radians(lean))
             petal = spline([(0, .12), (.16, .65), (0, 1), (-.16, .65)], 4, closed=True)
-            draw.polygon([(x + (u * c + v * s) * size * length, y + (u * s - v * c) * size * length) for u, v in petal], ink)
+            draw.polygon([(x + (u * c + v * s) * size * length, y + (u * s - v * c) * size * length) for u, v in petal],
+                         ink)
 
     if pattern == "stripes":
         draw.rectangle((0, 0, 100, 256), "#" + shade(ground, .8))

@@ -11,6 +11,12 @@ def _bar(left, right, bottom, top, y, thick):
     return (right - left, thick, top - bottom), ((left + right) / 2, y, (bottom + top) / 2)
 
 
+def _rect(where, size, sill):
+    if hasattr(where, "__len__"):
+        return tuple(where)
+    return where - size[0] / 2, where + size[0] / 2, sill, sill + size[1]
+
+
 def casing(rect, mat, width=.11, sill=False, depth=.2, crown=True):
     """The lining of an opening and the moulded boards around it."""
     left, right, bottom, top = rect
@@ -33,7 +39,8 @@ def boarding(rect, count=3, y=-.085):
     with group(name="boards") as root:
         for i in range(count):
             z, tilt = bottom + (top - bottom) * (i + .6) / (count + .2), U(.04, .16) * (right - left) * (-1) ** i
-            ends = [Vector((left - U(.12, .25), y - i % 2 * .03, z - tilt)), Vector((right + U(.12, .25), y - i % 2 * .03, z + tilt))]
+            ends = [Vector((left - U(.12, .25), y - i % 2 * .03, z - tilt)),
+                    Vector((right + U(.12, .25), y - i % 2 * .03, z + tilt))]
             beam(*ends, U(.14, .2), wood(None, "5a4838", "bca888"), .03)
             nails([ends[0].lerp(ends[1], t) + Vector((0, -.017, dz)) for t in (.08, .92) for dz in (-.035, .035)], .011)
     return root
@@ -66,7 +73,8 @@ def _panel_leaf(width, height, mat, glazed):
     pieces = [_bar(x, x + stile, 0, height, 0, .05) for x in (0, width - stile)]
     pieces += [_bar(stile, width - stile, *rail, 0, .048) for rail in rails]
     middle = width / 2
-    spans = [(stile, middle - stile * .4), (middle + stile * .4, width - stile)] if width > .75 else [(stile, width - stile)]
+    halves = [(stile, middle - stile * .4), (middle + stile * .4, width - stile)]
+    spans = halves if width > .75 else [(stile, width - stile)]
     for (_, low), (high, _) in zip(rails, rails[1:]):
         if glazed and low > height * .3:
             mesh([(0, .005, low), (width, .005, low), (width, .005, high), (0, .005, high)], [[0, 1, 2, 3]], pane())
@@ -81,9 +89,11 @@ def _panel_leaf(width, height, mat, glazed):
 
 def _louvred_leaf(width, height, mat, bottom=0):
     pieces = [_bar(x, x + .055, bottom, height, 0, .04) for x in (0, width - .055)]
-    pieces += [_bar(.055, width - .055, z, z + .07, 0, .038) for z in (bottom, (bottom + height) / 2 - .035, height - .07)]
+    pieces += [_bar(.055, width - .055, z, z + .07, 0, .038)
+               for z in (bottom, (bottom + height) / 2 - .035, height - .07)]
     count = round((height - bottom) / .065)
-    pieces += [((width - .1, .012, .07), (width / 2, 0, bottom + (i + .5) * (height - bottom) / count), (-32, U(-1, 1), 0))
+    pieces += [((width - .1, .012, .07), (width / 2, 0, bottom + (i + .5) * (height - bottom) / count),
+                (-32, U(-1, 1), 0))
                for i in range(1, count - 1)]
     boxes(pieces, mat)
 
@@ -113,16 +123,19 @@ def leaf(width=.95, height=2.1, style="panel", paint=None, handle=True, wear=.4,
                 ball(.016, (width * (i + .5) / 7, -.03, z), iron(), sides=8)
     elif style == "batwing":
         _louvred_leaf(width, height * .72, mat, height * .24)
-        crest = spline([(width, height * .84), (width * .7, height * .82), (width * .35, height * .75), (0, height * .74)])
+        crest = spline([(width, height * .84), (width * .7, height * .82), (width * .35, height * .75),
+                        (0, height * .74)])
         extrude([(0, height * .72), (width, height * .72), *crest], .04, (0, 0, 0), mat)
     else:
         _louvred_leaf(width, height, mat)
     if handle and style not in ("batwing", "shutter"):
         with group((width - .075, -.03, height * .45), name="handle"):
             box((.07, .012, .2), (0, 0, -.02), brass() if style in ("panel", "glazed") else iron())
-            extrude(circle(.01, 8, start=-50, end=230) + [(-.01, -.03), (.01, -.03)], .002, (0, -.007, -.06), plain("0c0806"))
+            extrude(circle(.01, 8, start=-50, end=230) + [(-.01, -.03), (.01, -.03)], .002, (0, -.007, -.06),
+                    plain("0c0806"))
             if style in ("panel", "glazed"):
-                lathe([(.012, 0), (.012, .03), (.033, .045), (.028, .065), (0, .072)], (0, 0, .03), brass(), (90, 0, 0), 14)
+                lathe([(.012, 0), (.012, .03), (.033, .045), (.028, .065), (0, .072)], (0, 0, .03), brass(), (90, 0, 0),
+                      14)
             else:
                 ring(.048, .008, (0, -.02, .0), iron(.15), (82, 0, 0), 16)
 
@@ -135,7 +148,7 @@ class Door:
 
     def __init__(self, where=0, style="panel", paint=None, trim=CREAM, open=0, double=False, hinge=-1, boarded=False,
                  size=(1, 2.15), sill=0, name="door", frame=.11, **options):
-        self.rect = tuple(where) if hasattr(where, "__len__") else (where - size[0] / 2, where + size[0] / 2, sill, sill + size[1])
+        self.rect = _rect(where, size, sill)
         self.sides = (-1, 1) if double or style == "batwing" else (hinge,)
         self.style, self.paint, self.trim, self.open, self.boarded = style, paint, trim, open, boarded
         self.name, self.frame, self.options = name, frame, options
@@ -165,6 +178,11 @@ class Door:
                                for step in move(hung, turn=-side * angle).steps()])
 
 
+def _sash(lines):
+    """The span of the bar on each line: stout at the sides, slender between the panes."""
+    return [(line - half, line + half) for line, half in zip(lines, [.04, *[.013] * (len(lines) - 2), .04])]
+
+
 class Window:
     """`where` is a rect, or the x of its middle. `broken` is the share of its panes that are smashed; `shutters` and
     `curtains` are colours; `lit` shows lamplight behind it; `glazed=False` lets the most sun through.
@@ -172,7 +190,7 @@ class Window:
 
     def __init__(self, where=0, trim=CREAM, panes=(2, 3), broken=.2, boarded=False, shutters=None, curtains=None,
                  lit=False, bars=False, glazed=True, size=(.9, 1.35), sill=.95, frame=.1):
-        self.rect = tuple(where) if hasattr(where, "__len__") else (where - size[0] / 2, where + size[0] / 2, sill, sill + size[1])
+        self.rect = _rect(where, size, sill)
         self.trim, self.panes, self.broken, self.boarded, self.shutters = trim, panes, broken, boarded, shutters
         self.curtains, self.lit, self.bars, self.glazed, self.frame = curtains, lit, bars, glazed, frame
 
@@ -195,14 +213,15 @@ class Window:
             if self.bars:
                 leaf(width, height, "bars", handle=False, at=(left, .02, bottom))
             else:
-                boxes([_bar(x - w, x + w, bottom, top, .05, .04) for x in xs for w in [.04 if x in (xs[0], xs[-1]) else .013]] +
-                      [_bar(left, right, z - w, z + w, .05, .036) for z in zs for w in [.04 if z in (zs[0], zs[-1]) else .013]], mat)
+                boxes([_bar(*span, bottom, top, .05, .04) for span in _sash(xs)] +
+                      [_bar(left, right, *span, .05, .036) for span in _sash(zs)], mat)
                 for span in zip(xs, xs[1:]) if self.glazed else ():
                     for rise in zip(zs, zs[1:]):
                         self._pane(*span, *rise)
             for side in (-1, 1):
                 if self.curtains:
-                    drape(width * .52, height, ((left + right) / 2 + side * width * .25, .15, top), cloth(self.curtains),
+                    drape(width * .52, height, ((left + right) / 2 + side * width * .25, .15, top),
+                          cloth(self.curtains),
                           folds=4, depth=.025, gather=side * U(.6, 1), ragged=.25)
                 if self.shutters:
                     leaf(width / 2, height, "shutter", self.shutters, scale=(side, 1, 1),

@@ -32,9 +32,12 @@ def steps(width=1.6, height=.5, count=3, tread=.3, paint=None):
     pieces = []
     for i in range(count):
         z = height * (count - i) / (count + 1)
-        pieces += [((width + U(0, .08), tread + .03, .05), (0, -(i + .5) * tread, z - .025), (U(-1, 1), U(-.7, .7), U(-.6, .6)))]
-        pieces += [((.07, tread, z - .05), (side * (width / 2 - .1), -(i + .45) * tread, z / 2 - .025)) for side in (-1, 1)]
-        pieces += [((width - .2, .025, height / (count + 1)), (0, -(i + .8) * tread, z - .05 - height / (count + 1) / 2))]
+        pieces += [((width + U(0, .08), tread + .03, .05), (0, -(i + .5) * tread, z - .025),
+                    (U(-1, 1), U(-.7, .7), U(-.6, .6)))]
+        pieces += [((.07, tread, z - .05), (side * (width / 2 - .1), -(i + .45) * tread, z / 2 - .025))
+                   for side in (-1, 1)]
+        pieces += [((width - .2, .025, height / (count + 1)),
+                    (0, -(i + .8) * tread, z - .05 - height / (count + 1) / 2))]
     boxes(pieces, wood(paint) if paint else _deck())
 
 
@@ -44,8 +47,10 @@ def post(height=2.6, paint=CREAM, turned=True, brackets=(-1, 1), width=.14):
     mat, r = wood(paint), width / 2
     if turned:
         low, high = height * .3, height * .8
-        boxes([((width, width, low), (0, 0, low / 2)), ((width, width, height - high), (0, 0, (height + high) / 2))], mat)
-        shape = ((.9, 0), (.6, .02), (1, .045), (.6, .07), (.95, .2), (.8, .5), (.6, .9), (.95, .93), (.55, .96), (.9, 1))
+        boxes([((width, width, low), (0, 0, low / 2)), ((width, width, height - high), (0, 0, (height + high) / 2))],
+              mat)
+        shape = ((.9, 0), (.6, .02), (1, .045), (.6, .07), (.95, .2), (.8, .5), (.6, .9), (.95, .93), (.55, .96),
+                 (.9, 1))
         lathe([(r * k, low + (high - low) * t) for k, t in shape], (0, 0, 0), mat, sides=12)
     else:
         box((width, width, height), (0, 0, height / 2), mat)

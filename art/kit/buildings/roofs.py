@@ -28,7 +28,7 @@ def _tiles(length, run, paint):
 
 @model
 def roof(length=5, run=3, kind="shingle", paint=None, ruin=.25, sag=.07):
-    """One slope lying flat, its eave along X at y = 0: tilt it with turn=(pitch, 0, 0). shingle, iron, planks or tile."""
+    """A slope of shingle, iron, planks or tile, lying flat with its eave on the X axis: tilt it about X."""
     with group() as root:
         if kind == "shingle":
             _shingles(length, run, paint, ruin)
@@ -54,7 +54,8 @@ def gable_roof(span=5, length=6, rise=1.8, kind="shingle", paint=None, trim="dcc
     reach = span / 2 + overhang
     drop = overhang * math.tan(pitch)
     for side in (-1, 1):
-        roof(length + 2 * overhang, reach / math.cos(pitch), kind, paint, ruin, at=(side * reach, length / 2, .1 - drop),
+        roof(length + 2 * overhang, reach / math.cos(pitch), kind, paint, ruin,
+             at=(side * reach, length / 2, .1 - drop),
              turn=(math.degrees(pitch), 0, side * 90))
         for y in (-overhang, length + overhang):
             beam((side * (reach + .03), y + side * .002, -drop), (0, y + side * .002, rise + .02), .22, wood(trim), .05)

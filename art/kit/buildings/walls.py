@@ -18,7 +18,8 @@ def nails(places, radius=.009):
 def _divided(low, high, pitch, breaks=()):
     """(start, end) of courses about `pitch` apart, with a joint at every break."""
     marks = sorted({low, high, *(round(b, 3) for b in breaks if low + .02 < b < high - .02)})
-    lines = [line for a, b in zip(marks, marks[1:]) for line in np.linspace(a, b, max(1, round((b - a) / pitch)) + 1)[:-1]]
+    lines = [line for a, b in zip(marks, marks[1:])
+             for line in np.linspace(a, b, max(1, round((b - a) / pitch)) + 1)[:-1]]
     return list(zip(lines, lines[1:] + [high]))
 
 
@@ -90,13 +91,16 @@ def _boards(face, mat, style, pitch, ruin):
         if luck < ruin * .12:
             continue
         askew = U(-.12, .12) / max(1, width, height) + (U(-3.5, 3.5) if luck < ruin * .3 else 0)
-        size = (width - U(.004, .013), .03, height) if upright else (width - .006, .028, height + (.02 if lap else -.008))
-        pieces.append((size, (x, y - .012 * (luck < ruin * .3), z), (-8 * lap + U(-1.2, 1.2) * (not upright), askew, 0)))
+        overlap = .02 if lap else -.008
+        size = (width - U(.004, .013), .03, height) if upright else (width - .006, .028, height + overlap)
+        pieces.append((size, (x, y - .012 * (luck < ruin * .3), z),
+                       (-8 * lap + U(-1.2, 1.2) * (not upright), askew, 0)))
         if style == "batten":
             pieces.append(((.055, .025, height), (x + width / 2, -.01, z), (0, askew, 0)))
         for side in (-1, 1):
             along, across = side * (max(width, height) / 2 - U(.05, .08)), min(width, height) * .24
-            heads += [(x + k, y - .019, z + along) if upright else (x + along, y - .021, z + k) for k in (-across, across)]
+            heads += [(x + k, y - .019, z + along) if upright else (x + along, y - .021, z + k)
+                      for k in (-across, across)]
     boxes(pieces, mat, bevel=.005)
     nails(heads, min(.009, pitch * .045))
 
@@ -118,7 +122,8 @@ def _rendered(face, mat, ruin, relief):
         return noise.fractal((x * .7, z * .9, seed), .8, 2, 4) - .62 + ruin * .6 + .25 * math.exp(face.bottom - z)
 
     def depth(x, z):
-        return -.012 + relief * (noise.noise((x * 1.5, z * 1.5, seed)) - .5) + min(max(fallen(x, z) * .9, 0), .06 + relief)
+        sunk = min(max(fallen(x, z) * .9, 0), .06 + relief)
+        return -.012 + relief * (noise.noise((x * 1.5, z * 1.5, seed)) - .5) + sunk
 
     cell = max(.06, max(face.right - face.left, face.top - face.bottom) / 70)
     face.skin(mat, (cell, cell), depth, .2)
@@ -129,9 +134,9 @@ def wall(left, right, bottom, top, style="clapboard", paint=None, holes=(), y=0,
          mat=None, backed=True, wear=.4):
     """A wall whose face is at `y`. `holes` are rects, or `Door`s and `Window`s, which it builds as well.
 
-    Styles: clapboard, boards (level), planks (upright), batten, log, brick, stone, adobe, plaster, iron, and sheet (flat,
-    for a `mat` such as wallpaper). `skyline` is its top as (x, z) from left to right, for a gable. `ruin` loosens boards
-    and drops plaster. Without its backing, light comes through the gaps.
+    Styles: clapboard, boards (level), planks (upright), batten, log, brick, stone, adobe, plaster, iron, and sheet
+    (flat, for a `mat` such as wallpaper). `skyline` is its top as (x, z) from left to right, for a gable. `ruin`
+    loosens boards and drops plaster. Without its backing, light comes through the gaps.
     """
     face = _Face(left, right, bottom, top, [getattr(hole, "rect", hole) for hole in holes], skyline)
     colour, backing = paint or COLOURS.get(style), plain("2c1e16")
@@ -167,7 +172,7 @@ def wall(left, right, bottom, top, style="clapboard", paint=None, holes=(), y=0,
 
 
 def floor(left, right, near, far, level=0, style="planks", paint=None, holes=(), **options):
-    """A wall laid on its back: planks run away, boards across, stone makes flags. Holes are (left, right, near, far)."""
+    """A wall on its back: planks run away, boards across, stone makes flags. Holes are (left, right, near, far)."""
     with group((0, 0, level), (-90, 0, 0)) as root:
         wall(left, right, near, far, style, paint, holes, **{"ruin": 0, **options})
     return root

@@ -22,7 +22,8 @@ def _door_leaf(side):
     """Riveted iron; the two meet under a rusted hasp."""
     plate, width, height = enamel("5c8884", .33, .45), DOOR[1] + .02, DOOR[3] - FLOOR
     with group((0, .2, FLOOR), scale=(side, 1, 1), name="door" if side < 0 else "door2"):
-        boxes([((width, .03, height / 3 - .006), (width / 2 + .008, 0, (i + .5) * height / 3)) for i in range(3)], plate)
+        boxes([((width, .03, height / 3 - .006), (width / 2 + .008, 0, (i + .5) * height / 3)) for i in range(3)],
+              plate)
         for x in (.06, width - .08):
             _strap((x, -.03, 0), (x, -.03, height), .1, 11)
         for z in (.06, height / 2, height - .1):
@@ -39,11 +40,13 @@ def _door_leaf(side):
 def _running_gear(y):
     for x in (-1.55, 1.55):
         with group((x, y, .56)):
-            lathe([(0, .09), (.09, .09), (.11, .02), (.3, .01), (.33, .06), (.4, .06), (.41, -.03), (.45, -.04), (0, -.05)],
+            lathe([(0, .09), (.09, .09), (.11, .02), (.3, .01), (.33, .06), (.4, .06), (.41, -.03), (.45, -.04),
+                   (0, -.05)],
                   (0, .1, 0), iron(.5, 1), (90, 0, 0), 32)
             rounded((.22, .16, .24), (0, -.04, 0), iron(.3), .03)
             for i in range(4):
-                tube(sag((-.58 + i * .11, -.04, .25 - i * .04), (.58 - i * .11, -.04, .25 - i * .04), .06 - i * .012, 5),
+                tube(sag((-.58 + i * .11, -.04, .25 - i * .04), (.58 - i * .11, -.04, .25 - i * .04), .06 - i * .012,
+                         5),
                      .017, iron(.4), sides=4)
     tube([(-.95, y, .8), (-.45, y, .52), (.45, y, .52), (.95, y, .8)], .018, iron(.5), steps=1)
 
@@ -72,7 +75,8 @@ def boxcar():
         arch = [(y * DEPTH / 2, EAVES + z * .3) for y, z in circle(1, 11, start=180, end=0)]
         for side in (-1, 1):
             with group((side * HALF, DEPTH / 2, 0), side * 90):
-                buildings.wall(-DEPTH / 2, DEPTH / 2, FLOOR - .05, EAVES, "planks", OXIDE, skyline=arch, ruin=0, pitch=.16)
+                buildings.wall(-DEPTH / 2, DEPTH / 2, FLOOR - .05, EAVES, "planks", OXIDE, skyline=arch, ruin=0,
+                               pitch=.16)
                 box((DEPTH + .1, .16, .24), (0, 0, FLOOR - .14), wood("30302c"))
                 rod((0, 0, FLOOR - .16), (0, -.45, FLOOR - .16), .07, iron(.5), top=.11)
             for x in (1.2, HALF - .04):
@@ -81,7 +85,8 @@ def boxcar():
             _strap((side * 1.25, -.026, FLOOR + 1.1), (side * HALF, -.026, FLOOR + 1.1), .06)
             _door_leaf(side)
         sheet(lambda u, v: ((u - .5) * (2 * HALF + .3), (v - .5) * (DEPTH + .3) + DEPTH / 2,
-                            EAVES + .34 * math.sin(v * math.pi) ** .7), metal("70706c", .6, "8a4a26", .55, .4, .2), thick=.04)
+                            EAVES + .34 * math.sin(v * math.pi) ** .7), metal("70706c", .6, "8a4a26", .55, .4, .2),
+              thick=.04)
         boxes([((2 * HALF + .3, .14, .1), (0, -.07, EAVES - .02)), ((2 * HALF + .1, .14, .22), (0, .03, FLOOR - .115))],
               wood("34322c"))
         _bolts((-HALF, -.04, FLOOR - .12), (HALF, -.04, FLOOR - .12), 22)

@@ -21,7 +21,8 @@ def _tray(height, side):
             box((length - .04, .006, height - .02), (0, y + .014, height / 2), lining)
             rod((-length / 2 + .01, y, height), (length / 2 - .01, y, height), .013, leather("3c2214"))
             for end in (-1, 1):
-                rounded((.065, .034, height + .02), (end * (length / 2 - .028), y - .001, height / 2 + .007), brass(), .012)
+                rounded((.065, .034, height + .02), (end * (length / 2 - .028), y - .001, height / 2 + .007), brass(),
+                        .012)
             for i in range(15):
                 ball(.005, ((i / 14 - .5) * (length - .18), y - .002, height + .012), brass(), sides=8)
     for x in (-.23, .23):
@@ -35,7 +36,8 @@ def _label(colour):
     draw.ellipse((2, 2, 190, 126), "#e8d8b0")
     draw.ellipse((14, 14, 178, 114), colour)
     draw.ellipse((72, 34, 120, 82), "#f0c860")
-    draw.polygon([(34, 92), (52, 62), (78, 62), (88, 80), (122, 80), (130, 68), (146, 68), (158, 92), (96, 108)], "#3a241c")
+    draw.polygon([(34, 92), (52, 62), (78, 62), (88, 80), (122, 80), (130, 68), (146, 68), (158, 92), (96, 108)],
+                 "#3a241c")
     return label
 
 
