@@ -10,13 +10,13 @@ import numpy as np
 from PIL import Image
 from scipy import ndimage
 
-from .game import ROOT
+from .game import CACHE
 
 
 @functools.cache
 def _library():
     source = Path(__file__).with_suffix(".cpp")
-    built = ROOT / ".cache" / f"filters-{zlib.crc32(source.read_bytes()):x}.so"
+    built = CACHE / f"filters-{zlib.crc32(source.read_bytes()):x}.so"
     if not built.exists():
         built.parent.mkdir(exist_ok=True)
         partial = built.with_suffix(f".{os.getpid()}")

@@ -3,9 +3,11 @@ import functools
 import json
 import os
 import subprocess
+import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+CACHE = Path(tempfile.gettempdir()) / "malasuerte-art"
 SHOT = os.environ.get("MALASUERTE_SHOT", str(ROOT / "build" / "malasuerte-shot"))
 
 

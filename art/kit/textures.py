@@ -1,14 +1,15 @@
 """Tiling textures worked out once with numpy: looking one up costs far less than noise does in a shader."""
 import functools
 import os
+import zlib
+from pathlib import Path
 
 import bpy
 import numpy as np
 
-from .game import ROOT
+from .game import CACHE
 
 SIZE = 1024
-CACHE = ROOT / ".cache"
 
 
 def _noise(dice, low, high, slope=1, stretch=1):
@@ -64,7 +65,7 @@ def from_picture(picture):
 @functools.cache
 def tile(name):
     """The texture "wood" or "stuff", three patterns in its three channels."""
-    path = CACHE / f"{name}-{int(os.path.getmtime(__file__))}.npy"
+    path = CACHE / f"{name}-{zlib.crc32(Path(__file__).read_bytes()):x}.npy"
     if not path.exists():
         CACHE.mkdir(exist_ok=True)
         layers = {"wood": _wood, "stuff": _stuff}[name](np.random.default_rng(5))

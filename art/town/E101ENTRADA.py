@@ -14,7 +14,7 @@ nature.desert(cam, "town", clear=[(110, 150, 250, 130), (360, 120, 260, 110), (2
 depot = station(at=foot)
 junction(at=foot)
 
-with group(cam.on(108, 192), 24):
+with group(cam.on(100, 194), 3):
     boxcar()
     props.rails([(x, DEPTH / 2, 0) for x in (-9, -3, 3.6)], 1.4)
     buildings.boardwalk(1.6, .9, .45, at=(0, -.25, 0))
@@ -41,11 +41,11 @@ props.rails([cam.on(-90, 352), cam.on(240, 298), cam.on(600, 258)], 1.4)
 with group(cam.on(292, 291), 14):
     for y, width in ((-1.08, .55), (0, 1.2), (1.08, .55)):
         buildings.floor(-1.3, 1.3, y - width / 2, y + width / 2, .14, "boards", backed=False, pitch=.27)
-props.water_tower(at=(-14, -3.5, 0), legs=3.2)  # out of sight: its shadow falls across the line
-props.freight(at=cam.on(8, 226), turn=18, scale=.85)
+props.water_tower(at=(-13, -4.5, 0), legs=3.2)  # out of sight: its shadow falls across the line
+props.freight(at=cam.on(-8, 222), turn=8, scale=.8)
 props.grave("cross", at=cam.on(448, 226), turn=-20)
 props.steer_skull(at=cam.on(150, 246), turn=25)
-nature.plant(nature.saguaro, cam.on(528, 214), 4)
+nature.plant(nature.saguaro, cam.on(505, 205), 3.4)
 nature.plant(nature.prickly_pear, cam.on(500, 368), .9)
 nature.plant(nature.tumbleweed, cam.on(392, 215), .6)
 

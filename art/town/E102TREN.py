@@ -17,7 +17,7 @@ nature.plant(nature.sagebrush, cam.on(-25, 385), .6)
 props.crow("caw", at=foot + Vector((1.7, -.06, 3.2)), scale=.85)
 props.poster("cuervo", .34, at=foot + Vector((-1.52, -.012, FLOOR + .8)), turn=(0, -5, 0))
 
-coal = items.carbon(at=foot + Vector((-.02, .42, FLOOR)), scale=5.4)
+coal = items.carbon(at=foot + Vector((-.02, .42, FLOOR)), scale=6)
 room.cover("e102puerta.png", [part(wagon, "door"), part(wagon, "door2")])
 room.patch("e102abierto.jpg", *door_forced(wagon))
 room.cutout("e102carbon.png", coal, over="e102abierto.jpg")

@@ -60,11 +60,11 @@ def _hold():
     props.crate(label="U.S.", at=(-.85, 1.6, FLOOR), turn=12)
     props.crate((.5, .45, .4), label="", at=(-.9, 1.65, FLOOR + .5), turn=-10)
     props.barrel(top="broken", at=(1.05, 1.65, FLOOR))
-    props.shovel(at=(.62, 1.85, FLOOR))
-    props.straw(2.2, 1.2, 160, at=(0, 1, FLOOR))
+    props.straw(2.2, 1.4, 500, at=(0, .95, FLOOR))
+    props.hay_bale(at=(.05, 1.55, FLOOR), turn=-6)
     props.cobweb(.8, at=(-1.24, DEPTH - .25, EAVES - .15))
     props.chain(sag((0, DEPTH - .25, FLOOR + 1.8), (1.3, DEPTH - .25, FLOOR + 1.85), .45))
-    lamp((-.2, .7, FLOOR + 1.5), "ffc890", 48, .2)
+    lamp((-.3, .6, FLOOR + 1.2), "ffd8a8", 70, .15)
 
 
 @model
