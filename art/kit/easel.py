@@ -14,7 +14,7 @@ from .filters import blur, ease
 from .grade import current
 from .placement import FRAME, STAGE, cropped
 from .scene import family
-from .states import Change, applied, as_subject, show
+from .states import Change, applied, as_subject, setting, show
 
 GLASS_EFFORT = 4
 
@@ -40,6 +40,7 @@ def _grown(mask, pixels):
 class Easel:
     def __init__(self, scale, samples, overpaints, warn):
         self.scale, self.samples, self.overpaints, self.warn = scale, samples, overpaints, warn
+        self.states = {}
 
     def _trace(self, window):
         return render.trace(window, self.scale, self.samples, STAGE)
@@ -98,10 +99,17 @@ class Easel:
             pixels = pixels * (1 - alpha) + colour
         return pixels
 
+    def _state(self, window, changes):
+        """A shot that is kept, since the next picture often lies on this one."""
+        key = (window, *changes)
+        if key not in self.states:
+            self.states[key] = self.shot(window, changes)
+        return self.states[key]
+
     def _before(self, window, changes):
         """Depth and unbrushed colour of the window in the state that a picture lies on."""
         if changes:
-            shot = self.shot(window, changes)
+            shot = self._state(window, changes)
             return shot.passes.distance, shot.smooth
         return self._crop(self.background.passes.distance, window), self._crop(self.background.smooth, window)
 
@@ -112,7 +120,7 @@ class Easel:
     def patch(self, place, under, layers, changes, feather, opaque):
         """Things that have changed run right up to the edge; a change of light fades out before it."""
         window = place.window()
-        shot, (distance, smooth) = self.shot(window, under + changes), self._before(window, under)
+        shot, (distance, smooth) = self._state(window, under + changes), self._before(window, under)
         inset = place.inset(*shot.passes.canvas())
         in_frame = self._crop(np.ones_like(self.background.passes.alpha), window, "zero")
         moved = (np.abs(shot.passes.distance - distance) > .002 * distance + .001).astype("f4")
@@ -167,6 +175,6 @@ class Easel:
         pixels = self.beneath(window, layers)
         alpha = np.ones_like(pixels[..., :1])
         if things:
-            with applied(under), as_subject(things):
+            with applied([*under, setting(bpy.context.scene.cycles, max_bounces=0)]), as_subject(things):
                 alpha = self._trace(window).subject
         return Layer(window, pixels * alpha, alpha)

@@ -19,8 +19,17 @@ class Change:
 
 
 def show(*things):
-    """Things or lights that are there only in this state."""
-    return Change(lambda: [(obj, "hide_render", False) for obj in family(things)], things)
+    """Things or lights that are there only in this state. One that is shown by itself does not come with its group."""
+    own = set(family(things))
+    roots = {obj for obj in own if obj.parent not in own}
+    for root in roots:
+        root["loose"] = True
+
+    def steps():
+        members = set(family(roots))
+        apart = set(family([obj for obj in members - roots if obj.get("loose")]))
+        return [(obj, "hide_render", False) for obj in members - apart]
+    return Change(steps, things)
 
 
 def hide(*things):
