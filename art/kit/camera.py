@@ -40,7 +40,7 @@ class Camera:
     many degrees; at 90 the top of the canvas is +Y. `at` and `yaw` (to the left) stand it elsewhere.
     """
     current = None
-    sharp_at = aperture = 0
+    sharp_at = far_blur = 0
 
     def __init__(self, height=1.6, horizon=160, focal=430, pitch=0, yaw=0, at=(0, 0), centre=240):
         self.height, self.horizon, self.focal, self.centre = height, horizon, focal, centre
@@ -60,7 +60,7 @@ class Camera:
     def focus(self, distance, blur=2):
         """Depth of field: sharp at a distance or a point, and the far distance blurred by `blur` canvas px."""
         self.sharp_at = self.depth(distance) if hasattr(distance, "__len__") else distance
-        self.aperture = blur * self.sharp_at / self.focal
+        self.far_blur = blur
 
     def ray(self, x, y):
         return self.axes @ Vector(((x - self.centre) / self.focal, (self.horizon - y) / self.focal, -1))

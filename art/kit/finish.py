@@ -4,6 +4,7 @@ from PIL import Image
 from scipy import ndimage
 
 from . import filters
+from .camera import Camera
 from .filters import blur, ease
 from .grade import current
 from .nodes import rgb
@@ -103,6 +104,18 @@ def _bristles(passes, direction):
                for t in np.arange(-5, 6, dtype="f4"))[..., None] / 3.3
 
 
+def _defocused(shown, passes):
+    """Depth of field, done here because tracing it would take many more samples. What is sharp does not bleed."""
+    camera = Camera.current
+    if not camera.far_blur:
+        return shown
+    spread = camera.far_blur * passes.scale * .5 * np.abs(1 - camera.sharp_at / passes["Depth"].clip(.02))
+    for sigma in (1, 2, 4):
+        share = blur(ease(spread, sigma * .5, sigma), .7)
+        shown = shown + (blur(shown * share, sigma) / (blur(share, sigma) + 1e-4) - shown) * share
+    return shown
+
+
 def paint(shown, passes):
     """Brushwork, broader in the distance and kept off whatever is marked crisp; then accents on the outlines."""
     crisp = blur(ndimage.maximum_filter(passes.crisp.clip(0, 1), (3, 3, 1)), .8)
@@ -115,7 +128,7 @@ def paint(shown, passes):
     shown = shown * (1 - current.ink * _outlines(passes) * (1 - crisp) * np.array((.85, 1, 1), "f4"))
     level = _brightness(shown)
     fine, broad = level - blur(level, 1), level - blur(level, 3 * passes.scale)
-    return (shown + .16 * passes.scale * fine + .1 * broad).clip(0, 1)
+    return _defocused((shown + .16 * passes.scale * fine + .1 * broad).clip(0, 1), passes)
 
 
 def develop(passes):

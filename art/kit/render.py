@@ -113,10 +113,6 @@ def trace(box, scale, samples, within=None):
     """
     settings, camera, whole = bpy.context.scene.render, Camera.current, within or box
     camera.frame(whole)
-    if camera.aperture:
-        lens = camera.data.dof
-        lens.use_dof, lens.focus_distance = True, camera.sharp_at
-        lens.aperture_fstop = camera.data.lens / 1000 / camera.aperture
     settings.resolution_x, settings.resolution_y = round(whole.width * scale), round(whole.height * scale)
     settings.use_border = settings.use_crop_to_border = bool(within)
     if within:
