@@ -63,11 +63,11 @@ def town(towards=(.78, .48, -.34), power=5.4, ambient=.8, **weather):
     return sun(towards, "ffd49c", power)
 
 
-def camp(towards=(.76, .36, -.5), power=5, ambient=1.05, **weather):
+def camp(towards=(.76, .36, -.5), power=4.6, ambient=.85, **weather):
     """Smoke and low cloud, with a sulphurous sun breaking through."""
     palette.now = palette.CAMP
     heavens(SMOKY, "b0a490", "94a8c4", ambient, **weather)
-    grade(haze="a89884", haze_distance=900, shadows="24404e", lights="ffe8b4", contrast=1.06)
+    grade(haze="a89884", haze_distance=900, shadows="24404e", lights="ffe8b4", contrast=1.12)
     return sun(towards, "ffe0ac", power, 9)
 
 
@@ -92,16 +92,17 @@ def _plain_world(colour, strength):
     n.feed(n.tree.nodes["World Output"], {0: n.add("Background", {0: colour, 1: strength}).outputs[0]})
 
 
-def grotto(torch=(150, 120, 5.6), watts=420, cool=1, ambient=1):
+def grotto(torch=(150, 120, 5.6), watts=340, cool=1, ambient=1):
     """Amber from a torch at (canvas x, canvas y, depth), against turquoise from its far side and a violet fill.
     Returns the torch's lamp, if there is one."""
     cam, palette.now = Camera.current, palette.GROTTO
     _plain_world("000000", 0)
-    grade(haze="28486c", haze_distance=80, shadows="2c2470", lights="ffe4b8", bloom=.35, vignette=.36)
+    grade(haze="28486c", haze_distance=80, shadows="2c2470", lights="ffe4b8", bloom=.35, vignette=.42,
+          contrast=1.1)
     side = 1 if not torch or torch[0] < 240 else -1
     fill(cam.at(240 + side * 170, 90, 3.6), cam.at(240 + side * 40, 150, 9), "48c8d8", 130 * cool, 1)
-    fill(cam.at(240, -160, 1), cam.at(240, 190, 8), "8878e8", 75 * ambient, 2)
-    return torch and lamp(cam.at(*torch), "ffa850", watts, .12)
+    fill(cam.at(240, -160, 1), cam.at(240, 190, 8), "7c80d8", 48 * ambient, 2)
+    return torch and lamp(cam.at(*torch), "ffb458", watts, .12)
 
 
 def interior(level="town", towards=(.8, .42, -.36), power=9, ambient=110, **weather):
@@ -118,7 +119,7 @@ def close_up(level="town", indoors=False, towards=(.6, .55, -.58), power=3.6, **
     """Raking light on something near, whether on a wall or a table. Indoors and in the grotto it is a lamp's."""
     if level == "grotto" or indoors:
         palette.now = getattr(palette, level.upper())
-        _plain_world("7878d0" if level == "grotto" else "8c9cc4", .55)
+        _plain_world("5080a8" if level == "grotto" else "8c9cc4", .55)
         grade(haze_distance=0, vignette=.42)
-        return sun(towards, "ffbc78" if level == "grotto" else "ffd4a0", power, 10)
+        return sun(towards, "ffd088" if level == "grotto" else "ffd4a0", power * (1.4 if level == "grotto" else 1), 10)
     return globals()[level](towards, power, **weather)

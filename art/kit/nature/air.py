@@ -23,7 +23,7 @@ def smoke(cam, x, y, height=110, depth=None, width=None, drift=.45, colours="3c3
     down = y - t * height
     billow, beside = (fractal((across + shift) / width * 1.7, (down + shift) / width * 1.7, seed=seed, fold=True)
                       for shift in (0, -width * .05))
-    dense = step(.85, .05, np.abs(u) - .4 * billow) * step(1, .8, np.abs(u)) * step(1, .25, t) * step(0, .05, t)
+    dense = step(.95, .25, np.abs(u) - .4 * billow) * step(1, .8, np.abs(u)) * step(1, .45, t) * step(0, .05, t)
     colour = ramp(.5 - .25 * u + .45 * (billow - beside) + .15 * billow, colours)
     return veil(cam, across, down, depth or cam.depth(cam.on(x, y)), colour, dense * density)
 

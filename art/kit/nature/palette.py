@@ -12,7 +12,7 @@ class Palette:
 
 TOWN = Palette("7e5234 b07e4e d2a468 ecca92", "4e2a22 8a4630 b86c42 d89c64 ecc898", "6a5a2c b09a4c e8d28a",
                "58643e 94a06c d0d0a0")
-CAMP = Palette("443a36 74625a 9c846c c0a878", "2c3038 525a66 807470 ac7850 c8ac6c", "443a24 7c6c3a b4a060",
+CAMP = Palette("38343a 625858 887664 b09c70", "2c3038 525a66 807470 ac7850 c8ac6c", "443a24 7c6c3a b4a060",
                "302c24 5c563c 8c865c")
 SANDS = Palette("8a5640 bc8658 deac74 f4d29a", "42242c 7a3e36 ac6244 d09060 e8bc8c", "6a5430 a88c4c e0c484",
                 "343c34 647054 a0a880")

@@ -27,6 +27,7 @@ def desert(cam, level="town", clear=(), growth=1, mesas=None, mood=None, **groun
     kind, growing = _COUNTRY[level]
     land, rng = Ground(cam, **{"kind": kind, **ground}), generator()
     horizon(cam, mesas)
+    growth *= 1 if land.view.horizon > -60 else .25
     scatter(land, pebble, 70 if level == "sands" else 420, clear=clear, far=22)
     for plant, count, near, far in ((rubble, 16, 0, 30), *growing):
         scatter(land, plant, round(count * growth), clear=clear, near=near, far=far)
