@@ -1,0 +1,86 @@
+"""The blacksmith's shop: slate-blue boards, a red door, and more horseshoes than luck."""
+from kit import buildings, props
+from kit.buildings import Door, building
+from kit.core import *
+
+DOOR = (-.41, .41, .04, 2.07)
+WINDOW = (-1.675, -1.105, 1.325, 1.825)
+BENCH = .9
+BLUE, OCHRE, RED = "4a6a74", "d0a458", "983824"
+ANVIL = [(-.5, .2), (-.18, .22), (-.18, .26), (.45, .26), (.45, .15), (.2, .08), (.12, -.05), (.18, -.16), (.32, -.2),
+         (.32, -.27), (-.24, -.27), (-.24, -.2), (-.1, -.16), (-.05, -.05), (-.13, .05), (-.34, .1)]
+
+
+@model
+def horseshoe(mat=None):
+    """Points down, as the smith hung them all. 0.15 across, its origin behind its middle."""
+    outer, inner = circle(.075, 13, start=-52, end=232), circle(.047, 13, start=238, end=-58)
+    extrude([(x, z * 1.12) for x, z in outer + inner], .014, (0, -.007, 0), mat or metal("b4b0a8", .45, "8a5028", .3, 4, .4))
+    buildings.nails([(x, -.015, z * 1.12) for x, z in circle(.061, 6, start=-30, end=210)], .005)
+
+
+@model
+def sash():
+    """The window's sliding frame, with a lifting handle. Its origin is under its middle."""
+    width, height, mat = .57, .485, wood("e4d4ac", wear=.2)
+    boxes([((.05, .035, height), (x * (width / 2 - .025), 0, height / 2)) for x in (-1, 1)] +
+          [((width, .036, .045), (0, 0, height - .023)), ((width, .04, .075), (0, 0, .038)),
+           ((.022, .03, height), (0, 0, height / 2)), ((width, .028, .022), (0, 0, .27))], mat)
+    box((width - .04, .004, height - .04), (0, .008, height / 2), material("24383c", "5c8088", 3, .25, bump=0))
+    for x, z in ((-.14, .36), (.11, .17), (.15, .37), (-.12, .16)):
+        box((.018, .002, .14), (x, .004, z), plain("8ca8a8"), (0, 35, 0))
+    tube([(-.07, -.02, .04), (-.05, -.05, .035), (.05, -.05, .035), (.07, -.02, .04)], .009, iron(.1))
+
+
+def _window():
+    left, right, bottom, top = WINDOW
+    buildings.casing(WINDOW, wood(OCHRE, wear=.25), .075)
+    box((right - left + .24, .16, .04), ((left + right) / 2, 0, bottom - .02), wood(OCHRE))
+    for side, x in ((-1, left - .08), (1, right + .08)):
+        buildings.leaf(.3, .6, "shutter", RED, at=(x, -.06, bottom - .03), scale=(side, 1, 1),
+                       turn=(0, 5 * (side < 0) * side, -side * 8))
+    with group((-1.42, -.27, 0)):
+        boxes([((1.25, .46, .09), (0, 0, BENCH - .045)), ((1.1, .36, .04), (0, 0, .25))] +
+              [((.09, .09, BENCH - .09), (x, y, BENCH / 2 - .045)) for x in (-.52, .52) for y in (-.16, .16)], wood())
+        props.firewood(.85, 2, at=(0, .1, .27), scale=.9)
+
+
+def _inside():
+    """What the door and the window give a glimpse of."""
+    buildings.wall(-2.6, 2.6, 0, 3.4, "brick", "8a5840", y=3.4)
+    props.forge(lit=True, at=(-.25, 2.9, 0))
+    props.anvil(at=(.3, 1.7, 0), turn=-15)
+    props.tool_rack(at=(-2.05, 3.36, 2.05))
+    lamp((-1.3, 2.3, 1.7), "ff9848", 90, .2)
+    lamp((-.5, .9, 1.9), "ffc080", 30, .2)
+
+
+@model
+def smithy(furnished=False):
+    """Its origin is on the ground under the door. Parts: "door", "sash"."""
+    with seeded("smithy"):
+        building(5.4, 6, 3.35, "batten", BLUE, "6a5440", "gable", "iron", deck=0, rise=1.75, ruin=.05,
+                 holes=[Door(DOOR, "plank", RED, OCHRE, wear=.3), WINDOW])
+        for left, right in ((-2.62, -.53), (.53, 2.62)):
+            buildings.wall(left, right, 0, .55, "stone", "9c8c78", y=-.1, pitch=.19)
+        box((1.2, .5, .09), (0, -.25, 0), stone(), bevel=.02)
+        _window()
+        with group((sum(WINDOW[:2]) / 2, 0, WINDOW[2] + .008), name="sash"):
+            sash()
+        buildings.sign("HERRERO", 2.7, .46, "2a221c", "f0cc80", OCHRE, at=(0, -.04, 2.74), turn=(0, 1, 0))
+        cylinder(.62, .05, (0, -.03, 3.85), wood("e0c890"), (90, 0, 0))
+        ring(.62, .035, (0, -.08, 3.85), iron(), (90, 0, 0))
+        extrude(ANVIL, .04, (.02, -.1, 3.85), plain("24201e", .5))
+        for i in range(15):
+            horseshoe(at=(.95 + i % 5 * .3 + i // 5 % 2 * .15, -.026, 2.2 - i // 5 * .23), turn=(0, U(-14, 14), 0))
+        for x in (-1.68, 1.68):
+            horseshoe(brass(), at=(x, -.03, 2.74), scale=2.3)
+        buildings.chimney(6.6, .9, at=(-1.2, 4.4, 0))
+        props.wagon_wheel(.66, 14, paint="c89838", at=(2.05, -.5, 0))
+        for i in range(2):
+            ring(.5 + i * .07, .02, (1.5 + i * .1, -.3, .5 + i * .07), iron(.7), (76, 0, 0), 36)
+        props.anvil(at=(1.15, -.95, 0), turn=8)
+        props.lantern(power=4, hang=.05, colour="2a3836", at=(-2.3, -.3, 2.5), scale=.85)
+        beam((-2.3, 0, 2.51), (-2.3, -.34, 2.51), .02, iron())
+        if furnished:
+            _inside()
