@@ -38,8 +38,11 @@ void ScrollView::follow(const Touch& touch) {
     scrollTo(content_.position() + touch.at - *finger_);
     finger_ = touch.at;
 
-    // The speed is measured over at least a frame, which evens out a jittery finger and notices a resting one.
-    if (const Ms elapsed = timeline_.now() - sampleTime_; elapsed >= Timeline::frameTime) {
+    // The speed is measured over at least a frame, which evens out a jittery finger. One that rests before it lifts
+    // leaves none.
+    constexpr Ms rest = 100ms;
+    const Ms elapsed = timeline_.now() - sampleTime_;
+    if (elapsed >= (touch.phase == Phase::Moved ? Timeline::frameTime : rest)) {
         velocity_ = (touch.at - sampledAt_) * (1 / seconds(elapsed));
         sampledAt_ = touch.at;
         sampleTime_ = timeline_.now();

@@ -127,7 +127,7 @@ void E111ORO(Room& room) {
     const auto world = std::make_shared<World>(room.stage, room.visit());
     const auto bar = [&](const std::string& file, const Box& box, Axis lane) {
         const Object piece = room.picture(file, box).set({.rotation = lane == Axis::X ? 90 : 0});
-        addDraggable(world, piece, {.type = BodyType::Kinematic, .lane = lane, .density = 35, .play = 12}, 1500,
+        addDraggable(world, piece, {.type = BodyType::Kinematic, .lane = lane, .density = 35, .play = 2}, 1500,
                      [&room] { room.play("ColocarMetal.wav"); });
     };
     const auto silver = [&](double x, double y, double length, Axis lane) {

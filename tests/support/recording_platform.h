@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/platform.h"
+
+namespace malasuerte {
+
+/// A fresh folder that is removed with everything in it.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string readFile(const std::filesystem::path& file);
+void writeFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// A device that remembers what it was asked to do.
+class RecordingPlatform : public Platform {
+public:
+    static constexpr Ms everySound = 1000ms;
+
+    ScratchFolder folder;
+    std::filesystem::path assetFolder = ASSETS;
+    std::string deviceLanguage = "en";
+    std::vector<std::string> sounds;  ///< without their folder
+    std::map<int, std::string> channels;
+    std::pair<double, double> volumes;
+    std::vector<std::string> addresses;
+    std::vector<std::string> warnings;
+
+    std::filesystem::path saveFile() const { return folder.path() / "datos.txt"; }
+
+    double textWidth(const std::string& text, const Font& font) override {
+        return 0.45 * font.size * static_cast<double>(text.size());
+    }
+    void play(const std::string& sound, const Playback& playback) override {
+        sounds.push_back(std::filesystem::path(sound).filename());
+        if (playback.channel) channels[*playback.channel] = sounds.back();
+    }
+    void stop(int channel) override { channels.erase(channel); }
+    void setVolumes(double music, double master) override { volumes = {music, master}; }
+    Ms soundLength(const std::string&) override { return everySound; }
+    void openAddress(const std::string& address) override { addresses.push_back(address); }
+    std::string language() override { return deviceLanguage; }
+    std::filesystem::path documents() override { return folder.path(); }
+    std::filesystem::path assets() override { return assetFolder; }
+    void note(const std::string&) override {}
+    void warn(const std::string& line) override { warnings.push_back(line); }
+};
+
+}  // namespace malasuerte
