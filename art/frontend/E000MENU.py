@@ -1,17 +1,19 @@
 """The menu: the crow against a rising moon, above the logo; the town lies low under the rows."""
+from PIL import Image
+
 from frontend.figures import crow
 from frontend.ghost_town import chapel, street
 from frontend.night import night
 from frontend.wordmark import wordmark
 from kit.studio import *
 
-cam = Camera(height=1.5, horizon=250)
-land = night(cam, moon=(112, 98, 66), mesas=((30, 110, 56), (420, 130, 128), (330, 15, 104), (505, 20, 92)))
-street(lit=True, splay=30, width=13, at=(21, 62, 0), turn=-16)
-chapel(True, at=(27, 92, 0), turn=-20)
-props.windmill(10, at=(39, 74, 0))
-props.water_tower(5, at=(8, 82, 0))
-nature.mist(cam, (340, 255, 520, 30), 52, "a878a8", .35)
+cam = Camera(height=1.5, horizon=264)
+land = night(cam, moon=(112, 98, 66), mesas=((30, 110, 56), (440, 110, 176), (362, 15, 166), (250, 70, 26)))
+street(lit=True, splay=30, width=13, at=(19, 72, 0), turn=-16)
+chapel(True, at=(26, 102, 0), turn=-20)
+props.windmill(10, at=(41, 84, 0))
+props.water_tower(5, at=(5, 92, 0))
+nature.mist(cam, (340, 262, 520, 40), 112, "c888a0", .6)
 
 bark = material("14101c", "382c34", 4, bump=1)
 for bough, girth in ((((-30, 370), (-22, 260), (-34, 170), (-12, 70), (-28, -40)), (.2, .15, .13, .09, .06)),
@@ -25,6 +27,8 @@ for bough, girth in ((((-30, 370), (-22, 260), (-34, 170), (-12, 70), (-28, -40)
     roughen(tube([cam.at(x, y, 3) for x, y in bough], girth, bark, steps=14, sides=12), .016, 9)
 crow(at=cam.at(112, 139, 3), turn=-8, scale=1.65)
 fill(cam.at(190, 20, 4), cam.at(112, 110, 3), "ffd8a0", 30, .5)
-for x, y, depth in ((300, 62, 30), (342, 44, 38), (372, 70, 48)):
+for x, y, depth in ((272, 62, 30), (314, 40, 38), (330, 68, 48)):
     crow(True, at=cam.at(x, y, depth), turn=(U(-35, 35), 25, 180), scale=1.8)
-room.flat("e000logo.png", wordmark(532).resize((532, 268)))
+logo = Image.new("RGBA", (532, 268))
+logo.paste(wordmark(490), (0, 6))
+room.flat("e000logo.png", logo)

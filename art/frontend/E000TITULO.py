@@ -9,7 +9,7 @@ from kit.studio import *
 cam = Camera(height=1.05, horizon=216)
 moods.sands(towards=(.2, -1, -.15), power=17, ambient=.55, clouds=3, sun=(-9.6, 5.6), disc=6.6, streaks=.7, stars=900,
             wash="ff9c48 e86450 94406c 48306c 20204c 101434 0c1028", glow="ffb868")
-grade(haze="b85860", haze_distance=520, bloom=.05, vignette=.5, ink=.2, contrast=1.08)
+grade(haze="b85860", haze_distance=520, bloom=.05, vignette=.5, ink=.2, contrast=1.08, floor=0, lift=0)
 land = nature.Ground(cam, "dirt", ruts=[[(330, 352), (290, 270), (245, 232), (232, 220)]], swell=0,
                      colours="34242e 543a3c 705248 886854")
 nature.mountains(cam, 14, 1000)

@@ -24,7 +24,7 @@ def night(cam, mesas, moon=None, clouds=1, **ground):
     palette.now = palette.SANDS
     moods.heavens(NIGHT, "685888", "4858a8", .5, clouds)
     sun((.7, -.45, -.4), "a8b4f0", 1.4, 3)
-    grade(haze="4c3868", haze_distance=900, shadows="202058", bloom=.35, vignette=.4, ink=.15)
+    grade(haze="4c3868", haze_distance=900, shadows="202058", bloom=.35, vignette=.4, ink=.15, floor=0, lift=0)
     land = nature.Ground(cam, "dirt", **ground)
     nature.mountains(cam, 20, 1000)
     for x, width, height in mesas:
