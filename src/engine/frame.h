@@ -25,6 +25,7 @@ struct Picture {
     double desaturation = 0;
     double wobble = 0;  ///< amplitude in canvas units
     double wobblePhase = 0;
+    bool soft = false;  ///< part of a cloud, which has no detail that a coarser drawing would lose
 
     bool operator==(const Picture&) const = default;
 };

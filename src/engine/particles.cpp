@@ -102,12 +102,14 @@ double Emitter::pick(Varied value) {
 }
 
 void Emitter::draw(Frame& frame, const Transform& transform) const {
+    const bool cloud =
+        std::ranges::any_of(settings_.emissions, [](const Emission& e) { return e.type.size.width >= 64; });
     for (const Particle& particle : particles_) {
         const ParticleType& type = *particle.type;
         const double scale = particle.scale * settings_.scale;
         const auto component = [&](double rate) { return std::clamp(255 + rate * seconds(particle.age), 0.0, 255.0); };
         frame.push_back(
-            {Picture{.file = *particle.picture, .blend = type.blend},
+            {Picture{.file = *particle.picture, .blend = type.blend, .soft = cloud},
              transform * Transform::placing(particle.at, particle.angle, scale, scale) *
                  Transform::placing({0, -type.pinY}),
              type.size,

@@ -18,7 +18,7 @@ public:
 
     /// In canvas units, whatever the size of the window.
     double width(const std::string& text, const Font& font);
-    /// White on transparent, with an em of `pixels`. The capitals stand in the middle of its height.
+    /// White on transparent, with an em of `pixels`. The letters, tails included, stand about the middle of its height.
     Surface render(const std::string& text, const std::string& fontName, int pixels);
 
 private:

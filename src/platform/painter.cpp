@@ -1,6 +1,7 @@
 #include "platform/painter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace malasuerte {
 namespace {
@@ -8,11 +9,14 @@ namespace {
 constexpr double doubledFromScale = 1.6;
 
 SDL_BlendMode premultipliedMode(Blend blend) {
-    const SDL_BlendFactor below = blend == Blend::Add      ? SDL_BLENDFACTOR_ONE
-                                  : blend == Blend::Screen ? SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR
-                                                           : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, below, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    // Added light hides nothing, so it leaves the alpha of a cloud as it is.
+    if (blend == Blend::Add)
+        return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                          SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE,
+        blend == Blend::Screen ? SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 /// SDL's software renderer has only its own modes. Pale smoke and water look much the same blended as screened.
@@ -24,6 +28,11 @@ bool isOpaque(SDL_Texture* texture) {
     Uint32 format = 0;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
     return !SDL_ISPIXELFORMAT_ALPHA(format);
+}
+
+bool isSoft(const Shape& shape) {
+    const auto* picture = std::get_if<Picture>(&shape.content);
+    return picture && picture->soft;
 }
 
 SDL_FPoint toSdl(Point p) {
@@ -54,19 +63,51 @@ void Painter::draw(const Frame& frame) {
         output_ = output;
         view_ = letterbox(output, fitted_);
         backdrop_ = pixelsOf(Transform::placing(backdrop.centre), backdrop.size);
+        doubled_ = view_.across.x >= doubledFromScale;
         layer_.reset();
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderSetClipRect(renderer_, &backdrop_);
-    for (const Shape& shape : frame) {
-        std::visit([&](const auto& content) { draw(shape, content); }, shape.content);
+    for (auto shape = frame.begin(); shape != frame.end();) {
+        const auto cloudEnd = premultiplied_ ? std::find_if_not(shape, frame.end(), isSoft) : shape;
+        if (cloudEnd != shape) {
+            drawCloud({shape, cloudEnd});
+            shape = cloudEnd;
+        } else {
+            std::visit([&](const auto& content) { draw(*shape, content); }, shape->content);
+            ++shape;
+        }
     }
     textures_.endFrame();
 }
 
+/// Dozens of large particles cover the same pixels, so they are piled up at one pixel to the canvas unit and laid on
+/// the screen once.
+void Painter::drawCloud(std::span<const Shape> shapes) {
+    if (!cloud_) {
+        cloud_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       static_cast<int>(backdrop.size.width), static_cast<int>(backdrop.size.height)));
+    }
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const Transform view = std::exchange(view_, Transform::placing({-backdrop.left(), -backdrop.top()}));
+    SDL_SetRenderTarget(renderer_, cloud_.get());
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    for (const Shape& shape : shapes) draw(shape, std::get<Picture>(shape.content));
+
+    view_ = view;
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    drawGrid(cloud_.get(), {}, {}, 1, [this](Point unit) {
+        return view_({backdrop.left() + unit.x * backdrop.size.width, backdrop.top() + unit.y * backdrop.size.height});
+    });
+}
+
 void Painter::draw(const Shape& shape, const Picture& picture) {
-    SDL_Texture* texture = textures_.picture(picture, view_.across.x >= doubledFromScale).texture.get();
+    SDL_Texture* texture = textures_.picture(picture, doubled_).texture.get();
     const Transform transform = view_ * shape.transform;
     constexpr int wobbleCells = 16;
     drawGrid(texture, shape, picture, picture.wobble > 0 ? wobbleCells : 1, [&](Point unit) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/textures.h"
 
 namespace malasuerte {
@@ -16,6 +18,7 @@ public:
     Textures& textures() { return textures_; }
 
 private:
+    void drawCloud(std::span<const Shape> shapes);
     void draw(const Shape& shape, const Picture& picture);
     void draw(const Shape& shape, const Fill& fill);
     void draw(const Shape& shape, const TextLine& line);
@@ -33,10 +36,12 @@ private:
     Textures textures_;
     Size fitted_;
     Transform view_;
+    bool doubled_ = false;
     Size output_;
     SDL_Rect backdrop_{};
     SDL_Rect clip_{};
     Texture layer_;
+    Texture cloud_;
     double layerAlpha_ = 1;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -99,7 +99,8 @@ public:
         const std::vector<Point> waysOut{Player::closeLetter, {171, 211}, Player::firstMenuRow, {20, 20}};
         for (std::size_t tap = 0; !isRoom(player_.scene()) || player_.game().letter(); ++tap) {
             require(tap < 40, "no way out of " + nameOf(player_.scene()));
-            player_.tap(waysOut[tap % waysOut.size()]);
+            const bool inNotebook = player_.scene() >= Scene::E000INDICE;
+            player_.tap(inNotebook ? Point{450, 45} : waysOut[tap % waysOut.size()]);
             player_.wait(2s);
         }
         goTo(player_, Scene::E101ENTRADA);

@@ -143,8 +143,6 @@ void goIn(const Player& player, const Way& way) {
     if (way.with) {
         player.use(*way.with, way.tap);
     } else {
-        if (player.game().hud.barOpen()) player.tap(Hand::bag);
-        player.wait(200ms);
         player.tap(way.tap);
     }
     // A ride takes a moment, and a door takes a second tap once it is open.
@@ -163,6 +161,8 @@ void goBack(const Player& player) {
 
 void goTo(const Player& player, Scene room) {
     while (player.scene() != room) {
+        if (player.game().hud.barOpen()) player.tap(Hand::bag);
+        player.wait(200ms);
         const Way* way = wayInto(room);
         while (way && way->from != player.scene()) way = wayInto(way->from);
         if (way) {
