@@ -64,7 +64,8 @@ def bank(furnished=True):
     """Its origin is on the ground under the door. Parts: "door", "door2", "grille"."""
     with seeded("bank"):
         holes = [Door(DOOR, "panel", "4a1e18", GREEN, double=True, wear=.15)]
-        holes += [Window(x, GREEN, (2, 4), .1, x > 0, curtains="c8b898", size=(.8, 1.7), sill=1.3) for x in (-1.75, 1.75)]
+        holes += [Window(x, GREEN, (2, 4), .1, x > 0, curtains="c8b898", size=(.8, 1.7), sill=1.3)
+                  for x in (-1.75, 1.75)]
         building(5.6, 6, 5.2, "brick", trim=SAND, holes=holes, deck=0)
         buildings.sign("BANCO", 3.3, .66, GREEN, "f0cc70", at=(0, -.04, 3.87))
         _dressings()

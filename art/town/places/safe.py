@@ -17,7 +17,7 @@ GILT = "#e2b654"
 
 
 def _paint():
-    return metal("24483c", .4, "3a2c1c", .16, 2.2, 0)
+    return metal("1e4238", .3, "2c2618", .14, 2.2, 0)
 
 
 def _gilding():
@@ -36,7 +36,8 @@ def _gilding():
         for (u, v), (_, a) in list(zip(line, turns))[2:34:5]:
             s, c = math.sin(a + way * .8), math.cos(a + way * .8)
             leaf = spline([(0, 0), (.5, .2), (1, 0), (.5, -.2)], 4, closed=True)
-            draw.polygon([(u + (p * c - q * s) * radius * .5, v + (p * s + q * c) * radius * .5) for p, q in leaf], GILT)
+            draw.polygon([(u + (p * c - q * s) * radius * .5, v + (p * s + q * c) * radius * .5) for p, q in leaf],
+                         GILT)
 
     for arguments in ((335, 115, 50, 20, 1), (235, 112, 44, -10, -1), (140, 130, 50, 10, 1), (150, 255, 52, -70, -1),
                       (145, 370, 44, -100, 1), (150, 1170, 62, 0, -1), (280, 1190, 46, 180, 1), (160, 700, 56, 90, 1)):
@@ -66,13 +67,13 @@ def _dial():
     with group(DIAL, name="dial"):
         lathe([(.147, 0), (.147, .012), (.142, .016), (.138, .012)], (0, 0, 0), brass(), FACING, 72)
         crisp(cylinder(.139, .012, (0, 0, 0), material("dccca4", "f4ead0", 5, bump=0, stain=0), FACING, 72))
-        lathe([(.058, .012), (.056, .018), (.046, .02), (.044, .045), (.036, .052), (.03, .048), (0, .056)], (0, 0, 0),
-              brass(), FACING, 44)
+        lathe([(.058, .012), (.056, .018), (.046, .02), (.044, .045), *circle(.038, 7, (0, .038), 15, 90)],
+              (0, 0, 0), brass(), FACING, 44)
         for x, z in circle(.046, 22):
             rod((x, -.018, z), (x, -.044, z), .004, brass(), 8)
         for stop in range(11):
             with group(turn=(0, -stop * 360 / 11, 0)):
-                lettering(str(stop * 360 // 11), .026, (.096, -.013, 0), plain("160e0a"), font="bold", width=.058,
+                lettering(str(stop * 360 // 11), .028, (.096, -.013, 0), plain("160e0a"), font="sans", width=.06,
                           thick=.0005)
                 crisp(box((.009, .001, .005), (.133, -.013, 0), plain("8a1c12")))
             with group(turn=(0, (stop + .5) * 360 / 11, 0)):
@@ -91,11 +92,12 @@ def _door():
         rod((-.44, .058, middle + z), (.3, .058, middle + z), .022, steel())
     rod((-.1, .07, middle - .45), (-.1, .07, middle + .45), .018, brass())
     props.gear(.16, "brass", at=(.05, .07, middle))
-    decal(_gilding(), .92, (0, -.0308, middle), wear=.42, shine=.12)
+    decal(_gilding(), .92, (0, -.0308, middle), shine=.12)
     for x in (-.432, .432):
         for i in range(15):
             ball((.011, .008, .011), (x, -.03, SILL + .04 + i * .0886), brass(), sides=12)
-    lathe([(.178, 0), (.174, .008), (.158, .01), (.152, .002), (0, .002)], DIAL + Vector((0, .001, 0)), steel(), FACING, 72)
+    lathe([*spline([(.18, 0), (.175, .011), (.163, .013), (.153, .002)]), (0, .002)], DIAL + Vector((0, .001, 0)),
+          metal("8c8478", .25, amount=.1), FACING, 72)
     _dial()
     _dollar(.092, DIAL + Vector((0, 0, .228)))
     _button(DIAL + Vector((-87, 0, -106.5)) * DIAL_PX, 1)
@@ -119,23 +121,23 @@ def _slab(left, top, right, bottom, out, mat):
 
 def _board():
     """Six lanes each way, and a chute under the gold bar's."""
-    _slab(60, -50, 453, 330, -.012, iron(.15))
+    _slab(60, -50, 453, 330, -.012, metal("2c3034", .4, "3a2c1c", .1))
     for column in range(6):
         for row in range(6):
             x, y = 119 + column * 275 / 6, 5 + row * 269 / 6
-            _slab(x + .3, y + .3, x + 45.5, y + 44.5, 0, cloth("8a3020" if column == 3 else "54181c", 9))
-    _slab(249, 274, 305, 345, 0, cloth("8a3020", 9))
+            _slab(x + .3, y + .3, x + 45.5, y + 44.5, 0, cloth("74241c" if column == 3 else "44141a", 9))
+    _slab(249, 274, 305, 345, 0, cloth("74241c", 9))
     for rail in ((104, -10, 119, 289), (394, -10, 409, 289), (119, -10, 394, 5), (119, 274, 249, 289),
                  (305, 274, 394, 289), (237, 289, 249, 345), (305, 289, 317, 345)):
-        _slab(*rail, .014, brass())
+        _slab(*rail, .014, metal("a87c38", .3, "4e3818", .25, 4))
     for x, y in [(x, y) for x in (111.5, 401.5) for y in range(-2, 290, 47)] + [(x, 281.5) for x in (160, 205, 350)]:
         ball((.008, .005, .008), on_board(x, y, .014), iron(.1), sides=12)
     for y in (282, 300):
-        extrude([(-.042, 0), (0, -.03), (.042, 0), (.042, .018), (0, -.012), (-.042, .018)], .003, on_board(277, y, .002),
-                glow("ffcc50", 1.1))
+        extrude([(-.042, 0), (0, -.03), (.042, 0), (.042, .018), (0, -.012), (-.042, .018)], .003,
+                on_board(277, y, .002), glow("ffcc50", 1.1))
     for x in (82, 431):
         for i in range(5):
-            props.gear(.3, "brass" if i % 2 else "iron", at=on_board(x + i % 2 * 4 - 2, 60 + i * 39, -.004), scale=.17)
+            props.gear(.3, "brass" if i % 2 else "tin", at=on_board(x + i % 2 * 4 - 2, 60 + i * 39, -.004), scale=.17)
     for x in (178, 356):
         _dollar(.055, on_board(x, 306, -.01))
 
@@ -147,15 +149,16 @@ def bar(width, length, precious=False):
         ingot = items.lingote(turn=(0, -90, 0))
         low, high = bounds(ingot)
         size = high - low
-        place(ingot, (0, -.014, 0), scale=(length / size.z, .028 / size.y, width / size.x))
+        place(ingot, scale=(length / size.z, .028 / size.y, width / size.x))
+        ingot.location -= sum(bounds(ingot), Vector()) / 2 + Vector((0, .014, 0))
         return
-    steps = ((0, 0), (0, .006), (.009, .026), (.012, .028), (.022, .028), (.025, .024))
-    rings = [[(x * (width / 2 - inset), -out, z * (length / 2 - inset)) for x, z in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
-             for inset, out in steps]
-    loft(rings, metal("c4ccd8", .42, "6c7080", .2, 7, .55), smooth=False)
-    for z in (-.3, .3):
-        box((width * .3, .003, .004), (0, -.025, z * length), plain("686c78"))
-    extrude([(-.016, 0), (0, -.022), (.016, 0), (0, .022)], .003, (0, -.025, 0), steel())
+    silver = metal("b0b4bc", .3, "687080", .05, 2, .9)
+    steps = ((0, 0), (0, .005), (.012, .022), (.015, .027), (.019, .028), (.024, .027), (.027, .023), (.045, .026))
+    loft([[(x * (width / 2 - inset), -out, z * (length / 2 - inset)) for x, z in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
+          for inset, out in steps], silver, smooth=False)
+    ring(.017, .003, (0, -.026, 0), silver, FACING)
+    for z in (-.045, 0, .045):
+        ball((.008, .005, .008), (0, -.026, z), silver)
 
 
 def starting_bars():
@@ -186,8 +189,8 @@ def safe(opened=0):
         boxes([((.92, .02, 1.4), (0, .3, .86)), ((.92, .3, .012), (0, .2, SILL))], cloth("6a1c20"))
         _board()
         for z in (.42, 1.3):
-            lathe([(0, -.11), (.014, -.09), (.008, -.075), (.024, -.07), (.024, .07), (.008, .075), (.014, .09), (0, .11)],
-                  (RIGHT + .015, -.035, z), brass())
+            lathe([(0, -.11), (.014, -.09), (.008, -.075), (.024, -.07), (.024, .07), (.008, .075), (.014, .09),
+                   (0, .11)], (RIGHT + .015, -.035, z), brass())
         hinge = Vector((RIGHT + .015, -.035, 0))
         with group(hinge, opened, name="safe door"), group(-hinge):
             _door()

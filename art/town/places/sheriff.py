@@ -28,7 +28,7 @@ def _star(radius, at):
 def _register():
     with group(REGISTER):
         buildings.sign("", 1.76, 1.22, BLUE, trim="6a3020")
-        rounded((1.66, .012, 1.12), (0, -.046, 0), metal("efe0b8", .6, "9a6838", .08, .9, 0), .005)
+        rounded((1.66, .012, 1.12), (0, -.046, 0), metal("efe0b8", .6, "b8905c", .04, .9, 0), .005)
         decal(clues.brand_register((1560, 1020), INK, washes=True), 1.56, (0, -.054, 0))
         for x in (-.79, .79):
             for z in (-.52, .52):
@@ -48,6 +48,15 @@ def _note():
         ball(.022, (-.02, -.07, .33), enamel("b02818"))
 
 
+def _chillies(at):
+    with group(at):
+        rod((0, 0, 0), (0, 0, -.5), .005, cloth("c8b080"))
+        for i in range(70):
+            z, (x, y) = -.4 - i * .009, pick(circle(U(.05, .09), 16))
+            tube([(0, 0, z), (x * .7, y * .7, z - .04), (x, y, z - .13)], [.008, .018, .002],
+                 plain(pick(("a82014", "7c1410", "c83c18")), .35), steps=3)
+
+
 @model
 def _trough():
     """Iron-cornered and brim full, with a fin cutting the water."""
@@ -58,8 +67,9 @@ def _trough():
     boxes([((.14, .9, .22), (x, 0, .11)) for x in (-.7, .7)], wood())
     boxes([((.1, .1, .58), (x, y, .49)) for x in (-.965, .965) for y in (-.365, .365)], iron(.5))
     sheet(lambda u, v: ((u - .5) * 1.92, (v - .5) * .72, .735 + .006 * math.sin(40 * math.hypot(u - .6, v * .4 - .2))),
-          glass("3c9ca8", 0, .12, .45), steps=(60, 24))
-    extrude([(-.1, 0), (.1, 0), (.02, .1), (-.11, .17), (-.07, .08)], .015, (.2, -.05, .73), plain("28343c", .4))
+          material("1c6078", "60b0b8", 2.5, .2, stain=0), steps=(60, 24))
+    extrude([(-.1, 0), (.1, 0), (.02, .1), (-.11, .17), (-.07, .08)], .015, (.2, -.05, .73),
+            plain("14141a"))
     with group((-1.16, .1, 0)):
         red = enamel("8a2c20", .4)
         lathe([(.14, 0), (.07, .1), (.06, .85), (.1, .9), (.1, 1.25), (.12, 1.28), (0, 1.36)], (0, 0, 0), red)
@@ -99,9 +109,9 @@ def sheriff_office(furnished=True):
             beam((x, 0, 2.55), (x, -.42, 2.86), .07, wood())
         _register()
         _note()
+        _chillies((REGISTER.x + 1.1, -.16, 2.85))
         _trough(at=(-1.98, -.56, 0))
         buildings.boardwalk(3.9, 1.15, DECK, at=(1.2, 0, 0))
         props.bench(1.4, False, at=(1.6, -.36, DECK))
-        props.jug(at=(2.05, -.36, DECK + .46))
         if furnished:
             _office()

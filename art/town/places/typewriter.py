@@ -22,7 +22,7 @@ def _key(letter, at):
     with group(at, (KEY_TILT, 0, 0)):
         crisp(lathe([(.004, -.012), (.0185, -.008), (.0192, 0), (.018, .002), (.0162, 0)], (0, 0, 0), brass(9)))
         crisp(cylinder(.0165, .002, (0, 0, -.002), material("dcc89c", "f6ecd0", 14, bump=0, stain=0)))
-        lettering(letter.upper(), .0175, (0, 0, .0004), plain("160e0a"), (-90, 0, 0), "bold", .023, .0004)
+        lettering(letter.upper(), .0175, (0, 0, .0004), plain("160e0a"), (-90, 0, 0), "sans", .023, .0004)
     tube([at + Vector((0, .004, -.008)), (at.x, at.y + .012, at.z - .026), (at.x, .085, .045)], .0022, steel(), steps=1)
 
 
@@ -60,7 +60,7 @@ def _carriage(body):
         rod((-.132, 0, 0), (.108, 0, 0), .0238, paper(), 24)
         sheet(lambda u, v: ((u - .55) * .24, .012 + .05 * v + .04 * v ** 4, .018 + .15 * v), paper())
         lettering("SHERIFF  TULL", .013, (-.012, .017, .045), plain("3a281c"), (-18, 0, 0), thick=.0004)
-        decal(emblems.sheriff_star(256, (58, 40, 28)), .06, (-.012, .038, .1), (-24, 0, 0))
+        decal(emblems.sheriff_star(256, (58, 40, 28)), .06, (-.012, .042, .118), (-24, 0, 0))
 
 
 @model
@@ -93,7 +93,7 @@ def _drawer(oak):
     """Shallow and lined with baize; its origin is the middle of the top of its front."""
     box((.96, .025, .105), (0, 0, -.052), oak)
     box((.9, .008, .07), (0, -.014, -.052), polished("4a2410", "b0703a"))
-    box((.92, .5, .01), (0, .26, -.045), cloth("a83828"))
+    box((.92, .5, .01), (0, .26, -.045), cloth("5a1c20"))
     boxes([((.018, .5, .09), (x, .26, -.048)) for x in (-.46, .46)], wood(None, "8a6038", "d8b078"))
     star_badge(.082, (0, -.018, -.052))
     for x in (-.3, .3):
@@ -106,7 +106,7 @@ def desk():
     """1.9 x 0.85, its origin on the floor under the middle of its front edge. Part: "drawer"."""
     oak = polished("34190c", "8e5428")
     box((1.9, .85, .035), (0, .425, DESK_TOP - .0175), oak)
-    box((1.62, .66, .004), (0, .42, DESK_TOP), leather("47705a", 2))
+    box((1.62, .66, .004), (0, .42, DESK_TOP), cloth("3c5c48"))
     box((1.8, .04, .6), (0, .78, .45), oak)
     with group((0, .025, DESK_TOP - .04), name="drawer"):
         _drawer(oak)
