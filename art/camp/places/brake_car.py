@@ -1,5 +1,5 @@
 """The mine's winding car: four levers over a train of gears, and the driver's locker that they unbolt."""
-from kit import props
+from kit import buildings, props
 from kit.core import *
 
 from .ironwork import *
@@ -28,7 +28,7 @@ def _quadrant(x, y, size):
     """The notched arc that a lever is pulled along."""
     with group(PLAN.at(x, y, .02) + BOSS * size, scale=size):
         teeth = [circle(.33 + .03 * (i // 2 % 2), 1, start=a, end=a + 1)[0] for i, a in enumerate(range(20, 112, 4))]
-        extrude([(-.1, -.16), (.3, -.16), *teeth], .03, (0, 0, 0), painted(SULPHUR, .22),
+        extrude([(-.1, -.16), (.3, -.16), *teeth], .03, (0, 0, 0), painted("8c6c2c", .3),
                 holes=[[(.07, .07), *circle(.25, 7, start=30, end=92)]])
 
 
@@ -53,10 +53,28 @@ def _gearbox():
         props.gear(radius, "brass", at=PLAN.at(x, y, .07))
 
 
+def _gallery():
+    """The timbers that hold back the cliff, and the chute that filled the carts."""
+    timber = wood(None, "241a14", "7c5c40")
+    buildings.wall(-3.3, 3.4, 0, 1.15, "boards", y=1.75, mat=timber, pitch=.23, ruin=.5)
+    for x, sides in ((-3.2, (1,)), (-1.75, (-1, 1)), (2.75, (-1, 1))):
+        beam((x, 1.6, 0), (x, 1.6, 3), .22, timber)
+        for side in sides:
+            beam((x, 1.6, 2.35), (x + side * .6, 1.6, 2.95), .13, timber)
+    beam((-3.5, 1.58, 3.05), (3.5, 1.58, 3.02), .26, timber)
+    props.chain(sag((-1.6, 1.45, 2.95), (.2, 1.45, 2.92), .4), .1)
+    with group((-2.3, 1.2, 2), (38, 0, 0)):
+        boxes([((.7, 1.7, .04), (0, 0, 0))] + [((.04, 1.7, .26), (x, 0, .12)) for x in (-.35, .35)], rust())
+        for _ in range(40):
+            lump(U(.04, .09), (U(-.26, .26), U(-.7, .8), .08), stone("30343c", "848084", 3), detail=1)
+    props.lantern(power=8, hang=.3, at=(-.95, 1.42, 2.9))
+
+
 @model
 def brake_car(levers=True):
     """With the track and the carts coupled to it. The close-up leaves the levers off, as the game draws them."""
     with seeded("brake car"):
+        _gallery()
         _locker()
         with group(name="gearbox"):
             _gearbox()

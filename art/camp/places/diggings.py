@@ -3,30 +3,34 @@ from kit import props
 from kit.core import *
 from kit.nature import all as nature
 
-EARTH = "382c2c 6c5040 a07c54 d4b474"
-SLATE = "242a36 465264 74747c a87448 d0ac5c"
-OCHRE = "34242a 6c3c2c a45c34 c88c44 e4c468"
+EARTH = "28262c 504648 84705c bca474"
+SLATE = "1c222c 384454 5c646c 84684c b89858"
+OCHRE = "28242c 4c3c3c 7c543c a07848 c8ac64"
+SOOT = "16141a 38343c 746858"
+TAILINGS = "101c20 24443c 4c7458 b4bc68"
 
 
 def diggings(cam, towards=(.74, .52, -.42), clouds=1, **land):
     """The camp's ground and sky, with the sun breaking in low from the left."""
-    weather = dict(towards=towards, power=6, ambient=.95, clouds=clouds, overcast=.62, cumulus=.9,
-                   wash="f4cc78 e0ac74 94a09c 5c7c8c 3c546c", cloud="2c3448 4c5468 8c7c7c d8a878 fce4a4")
+    weather = dict(towards=towards, power=6.2, ambient=.9, clouds=clouds, overcast=.9, cumulus=.3, sun=(-45, 9),
+                   wash="f8d470 e0b468 98947c 586874 384858", cloud="222a38 3c4656 68686c c09c68 fce098")
     ground = nature.desert(cam, "camp", mood=weather, colours=EARTH, **land)
-    grade(saturation=1.12)
+    grade(saturation=1.05, vignette=.38, haze="a89874")
     return ground
 
 
 def vent(cam, x, y, size=.5, steam=60):
     """A fumarole crusted with sulphur, at a canvas point of the ground."""
-    crust = material("94701c", "f0d848", 2.5, bump=2, stain=.2)
+    crust, cinder = material("5c3c20", "d0bc54", 2.5, bump=2, stain=.2), stone("24222a", "605450", 2)
     with group(cam.on(x, y), U(0, 360), size):
-        profile = spline([(1.1, -.06), (.7, .08), (.4, .3), (.24, .42), (.16, .2)], 5)
-        roughen(roughen(lathe(profile, (0, 0, 0), crust, sides=40), .16, 1.7), .05, 7)
-        ball(.2, (0, 0, .14), plain("20140c"))
-        for dx, dy in circle(1, 22):
-            reach = U(.6, 1.6)
-            lump(U(.04, .13), (dx * reach, dy * reach, .03), crust, detail=2)
+        roughen(lathe(spline([(1.2, -.06), (.7, .1), (.36, .32), (.25, .2)], 5), (0, 0, 0), cinder, sides=40), .08, 3)
+        ball((.26, .26, .05), (0, 0, .25), glow("f07820", 1.6))
+        crater = spline([(.85, .02), (.55, .22), (.34, .42), (.24, .4), (.22, .2)], 6)
+        roughen(roughen(lathe(crater, (0, 0, 0), crust, sides=48), .12, 2.5), .04, 9)
+        for reach, count in ((.72, 14), (.9, 20), (1.15, 16)):
+            for dx, dy in circle(reach, count):
+                at = (dx * U(.9, 1.15), dy * U(.9, 1.15), max(.03, .52 - reach * .6))
+                lump(U(.06, .13), at, cinder, detail=2)
     depth = cam.depth(cam.on(x, y))
     nature.smoke(cam, x, y - size * .3 * cam.focal / depth, steam, depth, colours="8c8470 d0c498 f8ecc0", density=.6)
 

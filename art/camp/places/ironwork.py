@@ -2,7 +2,7 @@
 from ink import emblems
 from kit.core import *
 
-TEAL, OXIDE, SULPHUR, CREAM = "3a7470", "9c3c24", "d4a430", "dccca0"
+TEAL, OXIDE, SULPHUR, CREAM = "38686a", "903824", "c89c34", "dccca0"
 COMPANY = "SAN LAZARO"
 
 

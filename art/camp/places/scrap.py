@@ -8,7 +8,7 @@ from .plan import Plan
 
 PLAN = Plan(130, 286)
 # For each door: where it is, its hinge, its paint, and the step of the levers' order that it hides.
-DOORS = {"pia": ((134, 82, 228, 170), "left", TEAL, 3), "pda": ((256, 82, 350, 170), "right", SULPHUR, 1),
+DOORS = {"pia": ((134, 82, 228, 170), "left", TEAL, 3), "pda": ((256, 82, 347, 170), "right", SULPHUR, 1),
          "pib": ((126, 197, 219, 260), "left", CREAM, 2), "pdb": ((261, 197, 353, 260), "right", OXIDE, 4)}
 
 
@@ -17,7 +17,7 @@ def _door(name, edges, hinge, paint, step):
     left, right, bottom, top = rect
     recess(rect, .05, material("201814", "483428"))
     with group(((left + right) / 2, .02, bottom + min(.27, (top - bottom) / 2))):
-        rounded((.66, .02, .39), (0, 0, 0), enamel("f0e4c0", .02), .01)
+        rounded((.66, .02, .39), (0, 0, 0), paper("f0e4c0"), .01)
         decal(clues.lever_plate((636, 348), (30, 20, 14), step=step), .62, (0, -.012, 0))
     _, face = hatch(rect, painted(paint, .36), hinge, name)
     with inside(face), group((inward * (right - left) / 2, -.02, 0), scale=(inward, 1, 1)):
@@ -52,11 +52,11 @@ def _furnace():
 def _junk():
     """A mound of it, kept behind the plane in which the doors swing."""
     lump((2.7, .9, 1.45), (0, 1.4, 0), material("1c1414", "50301e", 2), .15, turn=0)
-    kinds = [lambda: props.gear(U(.18, .4), pick(("rust", "rust", "iron", "brass"))),
+    kinds = [lambda: props.gear(U(.18, .4), pick(("rust", "rust", "iron"))),
              lambda: props.gear(U(.15, .3), "rust"),
              lambda: flywheel(U(.25, .4), pick((OXIDE, TEAL, SULPHUR))),
              lambda: props.corrugated(.55, .8, paint=pick((None, TEAL, OXIDE))),
-             lambda: props.pipe_run([(-.4, 0, 0), (.2, 0, 0), (.2, 0, .4)], .05, pick(("rust", "copper")))]
+             lambda: props.pipe_run([(-.4, 0, 0), (.2, 0, 0), (.2, 0, .4)], .05, pick(("rust", "iron")))]
     for i in range(84):
         x = U(1.1, 2.7) * (-1) ** i
         crest = 1.75 * math.sqrt(1 - (x / 2.8) ** 2) - .25

@@ -36,6 +36,7 @@ def _frame():
             for _ in range(9):
                 lump((.035, .02, U(.04, .09)), PLAN.at(x + U(-2, 2), U(85, 178), -.085), rust(), detail=2, turn=0)
         slab(PLAN.rect(146, 12, 254, 30), -.1, .28, timber)
+        buildings.sign("No 3", .5, .17, CREAM, "3c2418", at=PLAN.at(200, 22, -.1))
         rivets([PLAN.at(x, 21).xz for x in (163, 310)], -.1, .82, .03, closed=False)
         rod(PLAN.at(156, 88, -.14), PLAN.at(305, 88, -.14), .028, iron(.6))
         props.gear(.11, "rust", at=PLAN.at(200, 88, -.14), turn=90, scale=(1, 2, 1))
@@ -55,6 +56,13 @@ def _dam():
     box((.17, .03, 1.15), (-1.2, .05, 1.2), wood(CREAM))
 
 
+def _silt(y):
+    """The gravel and the last of the water, caught above a riffle."""
+    roughen(ball((.47, U(.07, .11), .018), (U(-.03, .03), y + .04, 0), plain("1c3838", .12), sides=40), .012, 9)
+    for _ in range(26):
+        lump(U(.01, .028), (U(-.48, .48), y + U(0, .06), .02), stone("3c3838", "948470", 4), detail=1)
+
+
 def _flume():
     """A level apron, where the gold settles, and then the riffles."""
     wet = wood(None, "1c1c1c", "585448", rough=.5)
@@ -64,10 +72,8 @@ def _flume():
             for side in (-1, 1):
                 box((.05, length - .3 * (not slope), .16), (side * .54, -length / 2 - .15 * (not slope), .04), wood())
             for i in range(7) if slope else ():
-                box((1.04, .04, .04), (0, -.15 - i * .23, .02), wood())
-            for x in (-.2, .05, .24):
-                trickle = [(x + U(-.04, .04), -length * t / 5, .002) for t in range(6)]
-                tube(trickle, [U(.02, .06) for _ in trickle], plain("4c8c84", .12)).scale.z = .15
+                box((1.04, .035, .04), (0, -.15 - i * .23, .02), wood(None, "241a14", "6c5038"))
+                _silt(-.13 - i * .23)
     for y, z in ((-.6, SILL), (-1.5, SILL - .38)):
         for side in (-1, 1):
             beam((MIDDLE + side * .75, y, 0), (MIDDLE + side * .61, y, z + .16), .09, wood())
@@ -76,7 +82,7 @@ def _flume():
 @model
 def _water_wheel(radius):
     for y in (-.2, .2):
-        extrude(circle(radius, 32), .05, (0, y, 0), wood(OXIDE, wear=.5), holes=[circle(radius * .82, 32)])
+        extrude(circle(radius, 32), .05, (0, y, 0), wood("743824", wear=.55), holes=[circle(radius * .82, 32)])
         boxes([((radius * 1.8, .06, .09), (0, y, 0), (0, a, 0)) for a in range(10, 190, 45)], wood())
     rivets(circle(radius * .91, 24), -.23, 1, .022)
     boxes([((.3, .42, .03), (x, 0, z), (0, 20 - i * 15, 0)) for i, (x, z) in enumerate(circle(radius * .94, 24))], wood())
@@ -89,4 +95,4 @@ def sluice():
         for build in (_gate, _frame, _dam, _flume):
             build()
         _water_wheel(1.2, at=(2.15, -.35, 1.15))
-        props.sluice(3, 2.75, 2.5, at=(2.3, 1.2, 0), turn=-96)
+        props.sluice(3.6, 2.8, 2.55, at=(3.7, .75, 0), turn=180)

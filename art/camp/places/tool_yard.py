@@ -13,7 +13,7 @@ BENCH = 1
 
 def _leaf():
     """Hinged at x = 0, rising towards the stile where the two meet."""
-    boards, frame = wood(OXIDE, wear=.42), wood(None, "2c221c", "7c644c")
+    boards, frame = wood("843624", wear=.5), wood(None, "2c221c", "7c644c")
     for i in range(8):
         x, height = (i + .5) * LEAF / 8, 2.42 + .33 * math.sin((i + .5) / 8 * math.pi / 2)
         extrude([(-.096, .05), (.096, .05), (.096, height - .09), (0, height), (-.096, height - .09)], .05,
@@ -33,7 +33,7 @@ def gate_chain():
     """Bright links twice through both handles, and a padlock. Its origin is the gate's."""
     with group((MEETING, -.19, LATCH)):
         for z, drop in ((.1, .03), (.04, .12)):
-            props.chain(sag((-.32, 0, z), (.32, 0, z + .01), drop), .12, metal("e0e4e8", .35, amount=.1))
+            props.chain(sag((-.32, 0, z), (.32, 0, z + .01), drop), .135, metal("e0e4e8", .35, amount=.1))
         rounded((.15, .06, .13), (0, -.05, -.09), brass(), .03)
         ring(.048, .013, (0, -.05, -.02), steel(), (90, 0, 0))
 
@@ -60,12 +60,12 @@ def yard_gate(wings=(4, 4)):
             box((length, .14, .1), (sum(ends) / 2, .1, 2.15), wood())
         box((5, .26, .2), (0, .14, 3.72), wood())
         buildings.sign(COMPANY, 3.3, .52, "243038", "e8c060", at=(0, 0, 3.27), turn=(0, -1, 0))
-        props.poster("notice", .5, at=(-3, .07, 1.5), turn=(0, 4, 0))
+        props.poster("cuervo", .5, at=(-3, .07, 1.5), turn=(0, 4, 0))
 
 
 def _shed():
     """Open to the yard, with the fitter's bench against its boards."""
-    wall(.35, 4, 0, 2.3, "planks", "d4c49c", y=5.05, ruin=.05, wear=.3)
+    wall(.35, 4, 0, 2.3, "planks", "5c7c80", y=5.05, ruin=.05, wear=.3)
     buildings.roof(4.2, 1.35, "iron", at=(2.2, 3.95, 2.12), turn=(14, 0, 0))
     box((3.9, .1, .14), (2.2, 4.1, 2.06), wood(TEAL))
     for x in (.42, 3.6):

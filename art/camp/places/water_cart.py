@@ -16,7 +16,7 @@ def _tank():
         edges = [math.tau * (i + share) / 22 for share in (.03, .97)]
         loft([[(x, (girth(x) - sunk) * math.cos(a), (girth(x) - sunk) * math.sin(a))
                for a, sunk in ((edges[0], 0), (edges[1], 0), (edges[1], .04), (edges[0], .04))]
-              for x in (-1.05, -.7, -.35, 0, .35, .7, 1.05)], wood("4c94a0", wear=.3))
+              for x in (-1.05, -.7, -.35, 0, .35, .7, 1.05)], wood("44848c", wear=.3))
     rod((-1.01, 0, 0), (1.01, 0, 0), .49, wood(), 22)
     for x in (-.98, -.58, .58, .98):
         rod((x - .035, 0, 0), (x + .035, 0, 0), girth(x) + .016, iron(.5), 28)
@@ -54,5 +54,5 @@ def tunnel(cam, x, foot, size, reach=3.4):
                 openings=[mouth], colours=OCHRE, block=.7 * scale)
     with group(sill, scale=scale):
         props.mine_portal(1.5, 1.55, "MINA", depth=0)
-        props.lantern(power=45 * scale ** 2, at=(-.1, 1.1, .95), colour=TEAL)
-        props.rails([(0, 3, -.06), (0, 1, -.06), (0, -.7, -.06)])
+        props.lantern(power=60 * scale ** 2, at=(-.05, .55, .75), colour=TEAL)
+        props.rails([(x, y, -.06) for x, y in ((0, 3), (0, 0), (-.3, -1.8), (-1.6, -3.4), (-4, -4.7))])
