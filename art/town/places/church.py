@@ -51,7 +51,7 @@ def church():
 
 
 def rosewood(scale=1):
-    return polished("30120c", "8c4022", scale)
+    return polished("200e0a", "6c381e", scale)
 
 
 @model

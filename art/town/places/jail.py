@@ -82,15 +82,16 @@ def jail():
     with seeded("jail"):
         buildings.building(4.2, 5, 3.35, "stone", SANDSTONE, top="parapet", deck=0, at=(-.75, 0, 0),
                            holes=[(DOOR[0] + .75, DOOR[1] + .75, *DOOR[2:]),
-                                  Window((-1.35, -.7, 1.35, 2), "6a5440", bars=True, frame=.07)],
+                                  Window((-1.6, -1, 1.35, 2), "6a5440", bars=True, frame=.07)],
                            sides=[[], [Window(0, "6a5440", bars=True, size=(.7, .6), sill=1.6)]])
         dressed = stone("a08c70", "dcc8a4")
         boxes([((.3 + i % 2 * .14, .26, .345), (side * (.77 + i % 2 * .07), .05, .18 + i * .355))
-               for side in (-1, 1) for i in range(6)] + [((2, .3, .26), (0, .04, 2.27)), ((1.7, .7, .12), (0, -.2, .03))] +
+               for side in (-1, 1) for i in range(6)] + [((2, .3, .26), (0, .04, 2.27)),
+                                                         ((1.7, .7, .12), (0, -.2, .03))] +
               [((.58, .4, .16), (-2.6 + i * .61, .1, 3.4)) for i in range(7)], dressed, bevel=.025)
         _door()
-        buildings.sign("CÁRCEL", 1.7, .36, "2a221c", "ecd9a4", "6a5440", at=(0, -.13, 2.6), turn=(0, -1.5, 0))
-        props.poster("cuervo", .36, at=(-1.27, -.05, 1.6), turn=(0, -4, 0))
+        buildings.sign("CÁRCEL", 1.7, .36, "2a221c", "ecd9a4", "6a5440", at=(0, -.2, 2.55), turn=(0, -1.5, 0))
+        props.poster("cuervo", .36, at=(-1.3, -.07, 1.55), turn=(0, -4, 0))
 
 
 @model
@@ -99,9 +100,11 @@ def last_gate(span=3.6, height=3.1):
     with seeded("last gate"):
         for side in (-1, 1):
             x = side * span / 2
-            roughen(tube([(x, 0, 0), (x + side * .06, 0, height / 2), (x, 0, height + .35)], [.13, .11, .09], wood()), .015)
+            roughen(tube([(x, 0, 0), (x + side * .06, 0, height / 2), (x, 0, height + .35)], [.13, .11, .09], wood()),
+                    .015)
             buildings.chimney(.9, .55, "stone", at=(x, 0, 0))
             rod((x, 0, height - .6), (x - side * .6, 0, height), .045, wood())
             props.chain([(side * .55, -.08, height), (side * .55, -.08, height - .25 - side * .03)], .07)
-        tube([(-span / 2 - .4, -.08, height - .04), (0, -.08, height + .03), (span / 2 + .4, -.08, height)], .085, wood())
+        tube([(-span / 2 - .4, -.08, height - .04), (0, -.08, height + .03), (span / 2 + .4, -.08, height)], .085,
+             wood())
         buildings.sign("ADIÓS", 1.5, .42, "8e3e2e", at=(0, -.06, height - .46), turn=(0, 3, 0), wear=.45)

@@ -15,7 +15,8 @@ ANVIL = [(-.5, .2), (-.18, .22), (-.18, .26), (.45, .26), (.45, .15), (.2, .08),
 def horseshoe(mat=None):
     """Points down, as the smith hung them all. 0.15 across, its origin behind its middle."""
     outer, inner = circle(.075, 13, start=-52, end=232), circle(.047, 13, start=238, end=-58)
-    extrude([(x, z * 1.12) for x, z in outer + inner], .014, (0, -.007, 0), mat or metal("b4b0a8", .45, "8a5028", .3, 4, .4))
+    mat = mat or metal("b4b0a8", .45, "8a5028", .3, 4, .4)
+    extrude([(x, z * 1.12) for x, z in outer + inner], .014, (0, -.007, 0), mat)
     buildings.nails([(x, -.015, z * 1.12) for x, z in circle(.061, 6, start=-30, end=210)], .005)
 
 
@@ -50,7 +51,8 @@ def _inside():
     buildings.wall(-2.6, 2.6, 0, 3.4, "brick", "8a5840", y=3.4)
     props.forge(lit=True, at=(-.25, 2.9, 0))
     props.anvil(at=(.3, 1.7, 0), turn=-15)
-    props.tool_rack(at=(-2.05, 3.36, 2.05))
+    box((1.6, .04, 2.4), (-1.85, .7, 1.2), plain("0e0a08"))  # so that the raised sash leaves a plain dark gap
+    box((.04, .6, 2.4), (-1.05, .42, 1.2), plain("0e0a08"))
     lamp((-1.3, 2.3, 1.7), "ff9848", 90, .2)
     lamp((-.5, .9, 1.9), "ffc080", 30, .2)
 

@@ -32,21 +32,21 @@ def warehouse():
         props.sack_pile(2, at=(2, -.85, .4))
         props.freight(at=(1, 3.2, .4))
         props.crate(at=(-1.05, 1.6, .4), turn=15)
-        box((1.5, .02, 2.5), (-.2, 6.7, 1.65), glow("ffcc88", 1))
-        props.lantern(power=130, hang=1.1, at=(.35, 1.6, 4))
+        props.shelves(2.4, 2.6, at=(-.3, 4.6, .4))
+        props.lantern(power=190, hang=1.1, at=(.35, 1.6, 4))
 
 
 @model
 def west_end():
     """Everything that stands about the warehouse, from its origin."""
     warehouse()
-    church(at=(-5.2, 21, 0))
+    church(at=(-5.2, 19, 0))
     jail(at=(-10.6, 11.5, 0), turn=22)
     last_gate(at=(-9.4, 19, 0), turn=15)
     with seeded("mines"):
-        props.headframe(11, at=MINE, turn=12)
+        props.headframe(7, at=MINE, turn=12, scale=1.55)
         for x, y, radius in ((-6, 6, 6), (9, 8, 8), (2, 16, 9)):
-            lump((radius, radius, radius * .55), MINE + Vector((x, y, 0)), stone("3a343c", "74645c"), .25, 4)
+            lump((radius, radius, radius * .55), MINE + Vector((x, y, 0)), stone("201c24", "4c4040"), .25, 4)
         building(4.5, 5, 3, "iron", top="shed", roof="iron", deck=0, at=MINE + Vector((6.5, -3, 0)), turn=-20)
         cylinder(.55, 11, MINE + Vector((8, 1, 0)), iron(.6), top=.4)
 

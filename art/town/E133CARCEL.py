@@ -1,0 +1,77 @@
+"""Flaco's cell. He counted the days, grew thin and left through the bars; his ball and his notes stayed."""
+from PIL import Image
+
+from ink import clues
+from ink.pen import drawing
+from kit.studio import *
+from town.places.jail import SANDSTONE
+
+BACK = 3.75
+cam = Camera(height=1.25, horizon=72)
+moods.interior("town", towards=(.72, .58, -.38), power=10, ambient=42, clouds=2)
+grade(shafts=.6, contrast=1.08)
+window = cam.rect((392, 38, 84, 62), BACK)
+hole = [edge + side * .03 for edge, side in zip(window, (-1, 1, -1, 1))]
+shell(-1.95, 2.15, BACK, 2.7, "plaster", "c8ac84", holes=[hole], floor=None, ruin=.42,
+      left_holes=[Window(2.05, "6a5440", bars=True, size=(1.2, 1.1), sill=.95)])
+buildings.floor(-2, 2.2, 1.2, BACK + .1, 0, "stone", mat=stone("504438", "8c7860"), pitch=.34)
+box((.1, 1, 2.7), (2.36, BACK, 1.35), plain("2c1e16"))  # keeps daylight out of the corner
+box((.6, .1, 2.7), (2.2, BACK + .25, 1.35), plain("2c1e16"))
+nature.Ground(cam, "dirt", level=-.2)
+nature.horizon(cam, [(420, 50, 34)])
+
+left, right, bottom, top = window
+with group((0, BACK - .02, 0)):
+    buildings.casing(window, stone(shade(SANDSTONE, .6), SANDSTONE), .09, sill=True, depth=.3, crown=False)
+for i, bow in enumerate((0, -.035, .035, 0, 0)):
+    x = left + (i + .6) * (right - left) / 5.2
+    tube([(x, BACK + .03, bottom), (x + bow, BACK + .03, (bottom + top) / 2), (x, BACK + .03, top)], .017, iron())
+stripes = Image.new("RGB", (8, 64), "#ddd2b8")
+stripes.paste("#2c2a30", (0, 0, 8, 32))
+convict = printed(stripes, repeat=.16)
+# His shirt, which caught on the bars as he went.
+with group((left + .3, BACK - .17, bottom + .03), (0, 7, 0)):
+    drape(.3, .5, (0, 0, 0), convict, folds=2, depth=.02)
+    for side in (-1, 1):
+        drape(.1, .42 + side * .04, (side * .15, -.02, -.02), convict, (0, -side * 16, 0), folds=1, depth=.015)
+
+
+@drawing(200, 130)
+def days(pen):
+    for i in range(27):
+        with pen.at(8 + i % 6 * 32 + U(-2, 2), 14 + i // 6 * 25 + U(-2, 2), turn=U(-7, 7)):
+            for x in range(0, 20, 5):
+                pen.line([(x, U(-9, -7)), (x + U(-1, 1), U(7, 9))], 1.3)
+            pen.line([(-3, 5), (19, -5)], 1.3)
+
+
+decal(days((800, 520), (52, 38, 30)), 1.3, cam.on_wall(140, 62, BACK - .035))
+lettering("FLACO", .085, cam.on_wall(186, 112, BACK - .035), plain("40302a"), (0, -6, 0), font="serif")
+props.cot(at=(1.62, 2.85, 0), turn=96)
+props.stool(.42, at=(-1.55, 3.3, 0))
+props.candles(3, 3, at=(-1.55, 3.3, .42))
+props.place_setting(at=(1.6, 2.8, .47), turn=20, scale=.8)
+props.straw(3.6, .7, 110, at=(.1, 3.4, .02))
+props.cobweb(.7, at=(-1.93, BACK - .05, 2.15))
+buildings.leaf(1, 2.3, "bars", handle=False, at=(-1.85, 1.62, 0), turn=4)
+
+notes = room.box("POP03")
+for dx, dy, turn in ((-20, -2, 24), (20, 0, -20)):
+    box((.26, .32, .002), cam.on(notes.x + dx, notes.y + dy, .035 + dx * .0001), paper("d8c498"), turn)
+with group(cam.on(notes.x, notes.y + 1, .08), (-72, 0, -5)):
+    box((.42, .002, .3), (0, 0, 0), paper("fcf0d0"))
+    decal(clues.bottle_shelf((440, 340), (50, 28, 16), shelf="left"), .24, (0, -.003, -.035))
+    for z in (.115, .085):
+        tube([(-.17 + i * .017, -.003, z + U(-.007, .007)) for i in range(20)], .0025, plain("32200e"), steps=2)
+fill((-.9, 1.9, 1.5), (.2, BACK, .4), "ffc890", 24, .4)
+
+area = room.box("e133bola.png")
+weight = cam.fit(items.bola(chain=False), (area.x, area.bottom - 28, 48, 52), on=.02, fill=1)
+depth = cam.depth(weight.location)
+eye = cam.at(area.x, area.top + 8, depth)
+box((.2, .04, .2), cam.on_wall(area.x + .5, area.top + 2, BACK - .04), iron(.5))
+rod(cam.on_wall(area.x, area.top + 2, BACK), eye + Vector((0, 0, .05)), .018, iron())
+ring(.05, .014, eye + Vector((0, 0, .04)), iron(.2), (90, 0, 0))
+chain = props.chain([eye, cam.at(area.x, area.bottom - 50, depth)], .1, metal("585860", .35, amount=.1))
+room.cutout("e133bola.png", [weight, chain], shadow=.8)
+room.elsewhere("e126segueta.png")
