@@ -15,7 +15,7 @@ public:
 
     Platform& platform;
     Timeline timeline;
-    std::minstd_rand random;  // NOLINT(cert-msc32-c, cert-msc51-cpp): effects repeat from run to run
+    std::minstd_rand random;  ///< never seeded, so effects repeat from run to run
 
     Object root() const { return Object(root_); }
 

@@ -16,7 +16,7 @@ using Lifetime = std::weak_ptr<const void>;
 /// An owner that is nothing but a span of time.
 class Span {
 public:
-    operator Lifetime() const { return token_; }  // NOLINT(google-explicit-constructor)
+    operator Lifetime() const { return token_; }
     void end() { token_.reset(); }
     /// Drops everything scheduled so far.
     void restart() { token_ = std::make_shared<char>(); }

@@ -23,7 +23,8 @@ struct Tile {
 /// A sheet that fills in as the level is explored, with a marker on the room that the player is in.
 void levelMap(Screen& screen, const std::vector<Tile>& tiles) {
     const Estado& estado = screen.game.estado;
-    screen.game.hud.ocultarhud();
+    // The sheet lies on the open notebook, which shows in the margins where the sheet ends.
+    openPage(screen, "E000GUIA.jpg");
     const auto view = ScrollView::make(screen.stage, screen.content(), sheet.size, scrollFriction);
     const Object& map = view->content();
     map.picture(picturePath("fmapa.jpg"), sheet);

@@ -11,7 +11,7 @@ using Condition = std::function<bool()>;
 /// One object, or several in braces.
 struct Objects : std::vector<Object> {
     using vector::vector;
-    Objects(const Object& one) : vector(1, one) {}  // NOLINT(google-explicit-constructor)
+    Objects(const Object& one) : vector(1, one) {}
 };
 
 /// Pictures that fade when a step is taken, and on later visits are simply that way.
