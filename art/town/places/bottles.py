@@ -11,9 +11,9 @@ UNIT = 1 / 560  # metres to one unit of a profile
 
 # For each shelf: its glass from the darkest to the brightest, its sealing wax, and what it holds.
 SHELVES = {
-    "left": ("04200e 147a34 70d860", "b02820", "MEZCAL SOTOL MENTA GIN ANIS PULQUE"),
-    "middle": ("4a2c04 d09c14 ffe870", "28487c", "TEQUILA JEREZ LICOR RYE MIEL BRANDY"),
-    "right": ("3c0c04 c84810 ffa038", "1c4c44", "WHISKY OPORTO TRIPLE COÑAC CHILE VERMUT"),
+    "left": ("021c0a 0c8830 58e848", "b02820", "MEZCAL SOTOL MENTA GIN ANIS PULQUE"),
+    "middle": ("3c2000 d09400 ffe030", "28487c", "TEQUILA JEREZ LICOR RYE MIEL BRANDY"),
+    "right": ("380800 d04004 ff9018", "1c4c44", "WHISKY OPORTO TRIPLE BITTER CHILE VERMUT"),
 }
 # For each bottle: the foot and top of its label, the level of its liquor, and where its seal begins.
 DRESS = {1: (44, 116, 160, 212), 2: (18, 66, 104, 160), 3: (18, 58, 112, 150), 4: (18, 72, 82, 106),
@@ -38,7 +38,7 @@ def _glass(tones, level, shine):
     streak = s.ramp(side, (0, "686868"), (.05, "000000"), (.17, "000000"), (.2, "e8e0d0"), (.25, "b0a898"),
                     (.28, "000000"), (.31, "505048"), (.35, "000000"), (.93, "000000"), (.98, "8098a0"))
     painted = s.add("Emission", {0: s.mix(1, body, streak, "SCREEN"), 1: shine}).outputs[0]
-    real = s.add("BsdfPrincipled", {"Base Color": shade(middle, .35), "Roughness": .15}).outputs[0]
+    real = s.add("BsdfPrincipled", {"Base Color": shade(middle, .3), "Roughness": .12, "Specular": .25}).outputs[0]
     s.output(s.add("AddShader", {0: painted, 1: real}).outputs[0])
     return s.material
 
@@ -68,7 +68,7 @@ def _label(number, word, colour, height):
 
 
 @model
-def bottle(shelf, number, shine=.8):
+def bottle(shelf, number, shine=.55):
     tones, wax, words = SHELVES[shelf]
     foot, top, level, seal = DRESS[number]
     profile = bottles.profile(number)
@@ -95,7 +95,7 @@ def bottle(shelf, number, shine=.8):
 
 
 @model
-def row(shelf, order, shine=.8):
+def row(shelf, order, shine=.55):
     """A shelf's bottles by their numbers, from left to right."""
     for slot, number in enumerate(order):
         bottle(shelf, number, shine, at=((slot - 2.5) * 53 * UNIT, 0, 0))

@@ -23,7 +23,7 @@ def pearl_shell(radius=.5):
 def saloon():
     """Two storeys and a balcony, 9.4 wide. Its origin is on the ground under the swing doors."""
     with seeded("saloon"):
-        holes = [Door(SWING_DOORS, "batwing", "b8482c", CREAM, frame=.15, wear=.25)]
+        holes = [Door(SWING_DOORS, "batwing", "a4482c", CREAM, frame=.15, wear=.25)]
         holes += [Window(x, CREAM, (3, 2), .12, curtains=WINE, size=(1.3, 1.5), sill=DECK + .8) for x in (-2.1, 2.1)]
         holes += [Window(x, CREAM, size=(.6, 1.5), sill=DECK + .8, boarded=x > 0) for x in (-3.85, 3.85)]
         holes += [Window(x, CREAM, (2, 2), curtains="d8a090", shutters=WINE, size=(.8, 1.25), sill=4.15)

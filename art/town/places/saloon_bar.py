@@ -11,7 +11,7 @@ HALF, SPRING, RISE, DEEP = .36, .4, .11, .2
 
 
 def mahogany(scale=1):
-    return polished("240d08", "7c361a", scale)
+    return polished("1c0c06", "70381a", scale)
 
 
 @model
@@ -28,14 +28,13 @@ def niche():
     arch = [(x * HALF, SPRING + z * RISE) for x, z in circle(1, 25, start=0, end=180)]
     opening, timber = [(HALF, 0), *arch, (-HALF, 0)], mahogany(3)
     extrude([(-.53, 0), (-.53, .8), (.53, .8), (.53, 0), *opening], DEEP, (0, DEEP / 2, 0), timber)
-    box((.8, .02, .6), (0, DEEP - .05, .28), buildings.wallpaper("1c4048", "2c5c5c", "damask", .13))
+    box((.8, .02, .6), (0, DEEP - .05, .28), buildings.wallpaper("1a3040", "284858", "damask", .13))
     tube([(x, -.002, z) for x, z in opening], .006, brass(12), steps=1)
     for x, z in arch:
         ball(.0085, (x * 1.05, -.003, z + .018), brass(12), sides=10)
     box((1.06, DEEP + .03, .024), (0, DEEP / 2 - .015, -.012), polished("4a2210", "b06c34", 3), bevel=.003)
     rod((-.53, -.032, -.016), (.53, -.032, -.016), .006, brass(12))
     box((1.06, .03, .11), (0, -.005, -.078), timber)
-    medallion(.03, at=(0, -.034, -.052))
     for side in (-1, 1):
         vine = [(side * (.05 + i * .02), -.022, -.056 + .011 * math.sin(i * 1.1)) for i in range(17)]
         tube(vine, .0022, brass(12), steps=3)

@@ -1,0 +1,70 @@
+"""The barber's shop: his scissors locked in a glazed cabinet, and an empty chair."""
+from kit.studio import *
+from town.places.barber_shop import barber_chair, chequered_floor, mirror_stand, shaving_mug, shop_paper, tonic
+
+BACK, FRONT = 4.3, 4.05
+cam = Camera(height=1.55, horizon=128, centre=215)
+moods.interior("town", towards=(.82, .4, -.36), power=13, ambient=50)
+grade(shafts=.2, contrast=1.08, vignette=.4)
+shell(-2.05, 3, BACK, 3.1, mat=shop_paper(), wainscot=1, trim=wood("34507c", wear=.3), floor=None,
+      left_holes=[Window(3.2, size=(1, 1.4), curtains="d8c8a0"), Window(1.7, size=(1.1, 1.4), glazed=False)])
+chequered_floor(-2.1, 3, 0, BACK)
+lamp((.3, 2.7, 2.6), "ffc890", 85, .15)
+
+left, right, bottom, top = cam.rect(room.box("e119cerrado.jpg").grown(-1), FRONT)
+middle, width, height, walnut = (left + right) / 2, right - left, top - bottom, polished()
+with group((0, FRONT, 0)):
+    buildings.casing((left, right, bottom, top), walnut, .07, depth=.27)
+    box((width, .02, height), (middle, .13, bottom + height / 2), material("581018", "8c2028", 3, bump=.1))
+    box((width + .26, .36, .04), (middle, .07, bottom - .02), walnut)
+    box((width + .18, .26, bottom - .04), (middle, .1, bottom / 2 - .02), walnut)
+    buildings.leaf(width + .1, bottom - .14, handle=False, mat=walnut, at=(left - .05, -.04, .08))
+    buildings.sign("DON LUPE", width, .17, "24383c", "f0cc70", at=(middle, -.04, top + .23))
+    for share in (.27, .53):
+        box((width, .1, .018), (middle, .08, bottom + height * share), wood("e2d0a6", wear=.1))
+    for i, colour in enumerate(("2c58a0", "b83828", "38885c", "c89028", "2c58a0")):
+        x = left + width * (i + .5) / 5
+        shaving_mug(colour, at=(x, .07, bottom + height * .27 + .01), scale=1.15)
+        tonic(pick(("c89028", "38885c", "d8d0c0")), U(.19, .24), at=(x, .07, bottom + .03))
+    for i in range(4):
+        rounded((.26, .09, .05), (right - .18 + U(-.01, .01), .075, bottom + height * .53 + .035 + i * .05),
+                cloth("8ca8b8" if i % 2 else "e8e0cc"), .022)
+
+
+@model
+def sash():
+    """The cabinet's glass front, with a small lock. Once unlocked it slides down into the chest beneath."""
+    frame = wood("e2d0a6", wear=.15)
+    boxes([((.028, .03, height), (side * (width / 2 - .014), 0, height / 2)) for side in (-1, 1)] +
+          [((width, .032, tall), (0, 0, z)) for tall, z in ((.04, height - .02), (.07, .035), (.11, height * .5))],
+          frame)
+    shadowless(mesh([(x * width / 2, .005, z * height) for x, z in ((-1, 0), (1, 0), (1, 1), (-1, 1))],
+                    [[0, 1, 2, 3]], pane(.1)))
+    with group((0, -.024, height * .49)) as lock:
+        shield = spline([(0, .12), (.05, .085), (.085, .08), (.08, -.03), (0, -.125), (-.08, -.03), (-.085, .08),
+                         (-.05, .085)], 3, closed=True)
+        extrude([(x * 1.16, z * 1.12) for x, z in shield], .01, (0, .004, 0), plain("28180c"))
+        extrude(shield, .016, (0, 0, 0), gold())
+        extrude(circle(.026, 12, (0, .025), -55, 235) + [(-.026, -.06), (.026, -.06)], .004, (0, -.009, 0),
+                plain("0c0604"))
+    crisp(lock)
+
+
+mirror_stand(at=(1.62, BACK - .02, 0))
+barber_chair(at=cam.on(362, 318), turn=-50)
+props.bench(1.15, wood="oak", at=(-1.45, BACK - .35, 0))
+props.poster("cuervo", .4, at=(-1.28, BACK - .02, 1.85))
+props.wall_clock(at=(-1.78, BACK - .02, 2.15), scale=.85)
+props.coat_rack(at=(-1.5, 2.45, 0))
+props.cobweb(.7, at=(-2, BACK - .1, 2.85))
+for _ in range(46):  # nobody swept up after the last customer
+    x, y = U(.1, .9), U(3.2, 3.8)
+    tube([(x, y, .008), (x + U(-.03, .03), y + .03, .016), (x + U(-.06, .06), y + .05, .008)], .004, plain("4a2810"),
+         steps=3, sides=4)
+spot((middle - .3, 2.6, 2.3), (middle, FRONT, 1.6), "ffe4c0", 34, 45)
+
+scissors = cam.fit(items.tijeras(), room.box("e119tijeras.png").moved(.8, 0), wall=FRONT + .06, fill=.93, stretch=True)
+behind_glass = copy(scissors, scissors.location, scale=scissors.scale)
+rod(cam.on_wall(176.5, 108, FRONT + .06), cam.on_wall(176.5, 108, FRONT + .13), .008, brass())
+room.patch("e119cerrado.jpg", show(sash(at=(middle, FRONT + .005, bottom)), behind_glass), feather=2)
+room.cutout("e119tijeras.png", scissors)

@@ -1,0 +1,92 @@
+"""The saloon's bar: three niches of bottles, and the barkeep's note and matches on the counter."""
+import numpy as np
+from PIL import Image, ImageFilter
+
+from kit.studio import *
+from town.places.bottles import UNIT, row
+from town.places.notes import handwritten
+from town.places.saloon_bar import SHELF, back_bar, mahogany
+
+BACK, TOP, STAND = 4.6, 1.05, 4.63
+FOOT = room.box("e120cbotella.jpg").top  # whatever sinks into the shelf vanishes at this line
+cam = Camera(height=SHELF + (FOOT - 100) * STAND / 430, horizon=100, centre=242.5)
+moods.interior("town", towards=(.84, .3, -.3), ambient=45)
+grade(shafts=.14, contrast=1.08, vignette=.42)
+shell(-3.2, 3.2, BACK + .32, 3.5, mat=wallpaper("35585a", "8c8c5c"), wainscot=1.15, trim=mahogany(),
+      left_holes=[Window(2, size=(1.3, 1.4), sill=1.3, glazed=False)])
+back_bar(at=(0, BACK, 0))
+lamp((0, 3.3, 2.6), "ffc890", 120, .15)
+fill((0, 3.9, 1.75), (0, BACK, 1.5), "ffe0b0", 9, 1.5)
+
+props.painting("lady", .62, at=(-2.22, BACK + .3, 2.2))
+props.steer_skull(wall=True, at=(2.3, BACK + .28, 2.72), scale=.9)
+props.wall_shelf(1, "crockery", at=(2.35, BACK + .3, 1.75))
+props.cobweb(.8, at=(-3.1, BACK + .1, 3.25))
+for x in (-2.5, -1.98, 2.05, 2.58):
+    props.keg(at=(x, BACK - .05, .85), scale=1.1)
+for side in (-1, 1):
+    box((1.4, .6, .85), (side * 2.4, BACK, .425), mahogany())
+
+far, near = cam.on(240, 208, TOP).y, cam.on(240, 272, TOP).y
+boxes([((4.6, (far - near) / 3 - .004, .06), (0, near + (far - near) * (i + .5) / 3, TOP - .03)) for i in range(3)],
+      polished("24140c", "6c4424"), bevel=.004)
+rod((-2.3, near, TOP - .02), (2.3, near, TOP - .02), .035, mahogany())
+rod((-2.3, near - .07, TOP - .08), (2.3, near - .07, TOP - .08), .014, brass())
+props.counter(4.6, mahogany(), at=(0, near + .42, -.06))
+
+
+@model
+def beer_engine():
+    """Three china pulls on a brass rail."""
+    rounded((.5, .16, .04), (0, 0, .02), brass(), .015)
+    for x in (-.16, 0, .16):
+        lathe([(.035, .04), (.02, .08), (.02, .17), (.036, .19), (.016, .23)], (x, 0, 0), brass())
+        tube([(x, 0, .15), (x, -.08, .17), (x, -.12, .1)], .011, brass())
+        with group((x, 0, .21), (U(-4, 16), 0, 0)):
+            lathe([(.014, 0), (.03, .14), (.024, .2), (0, .21)], (0, 0, 0), plain("f0e4cc", .25))
+            ring(.028, .006, (0, 0, .13), plain("34507c", .3))
+            ball(.018, (0, 0, .22), brass())
+
+
+beer_engine(at=cam.on(452, 240, TOP), turn=-14)
+props.hat(at=cam.on(2, 236, TOP), turn=30)
+for x, y in ((366, 226), (382, 230), (372, 238)):
+    props.tumbler(at=cam.on(x, y, TOP), scale=1.2)
+with group(cam.on(232, 236, TOP), -2):  # a mat of green baize sets off the note and the matches
+    box((1, .72, .004), (0, 0, 0), cloth("c8a860"))
+    box((.95, .66, .008), (0, 0, 0), cloth("1c4434"))
+
+note = decal(handwritten("#dcc898"), .4, (0, 0, 0), (-74, 0, -9), height=.3,
+             curl=.03, shine=0)
+room.cutout("e120notas.png", cam.fit(note, room.box("e120notas.png").moved(0, -1), on=TOP, fill=.88))
+matches = cam.fit(items.fosforos(turn=(0, 90, 0)), room.box("e120fosforos.png"), on=TOP + .004, fill=.97)
+matches.scale.z *= 1.1
+room.sprite("e120fosforos.png", crisp(matches), show(lamp(cam.at(225, 225, 1.8), "fff0d8", 16)))
+
+
+def lit_up(picture):
+    """A halo that marks a shelf as solved. It stays clear of the rows that the sinking shelf leaves uncovered."""
+    across, down = np.meshgrid(np.linspace(0, 1, picture.width), np.linspace(0, 1, picture.height))
+    margin = np.minimum(np.minimum(across, .97 - across) * 9, np.minimum((down - .11) * 5, (.89 - down) * 30))
+    spread = np.asarray(picture.getchannel("A").filter(ImageFilter.GaussianBlur(7))) * 1.5
+    halo = Image.new("RGBA", picture.size, "#ffeab0")
+    halo.putalpha(Image.fromarray((spread.clip(0, 200) * margin.clip(0, 1)).astype("u1")))
+    return Image.alpha_composite(halo, picture)
+
+
+def first_order(scene):
+    """The bottles from left to right as the shelf's own room lays them out."""
+    found = [picture for picture in game.layout(scene)["pictures"] if picture["file"].startswith("e120")]
+    return [int(picture["file"][5]) for picture in sorted(found, key=lambda picture: picture["x"])]
+
+
+for shelf, name, scene, x in (("left", "verde", "E120BVERDESO", 143.9), ("middle", "amarillo", "E120BVERDES", 241),
+                              ("right", "naranja", "E120BNARANJAS", 342.4)):
+    stood = dict(at=cam.at(x, FOOT, STAND), scale=(.95, .5, cam.metres(34.5, STAND) / (244 * UNIT)))
+    room.sprite(f"e120{name}.png", row(shelf, first_order(scene), .9, **stood))
+    room.sprite(f"e120{name}r.png", row(shelf, game.answers()[f"{shelf}Shelf"], .9, **stood), retouch=lit_up)
+
+risen = room.box("e120botella.png")._replace(y=147)
+rum = cam.fit(items.ron(), (risen.x, FOOT - 16, 17, 32.5), depth=BACK - .1, fill=1, stretch=True)
+room.sprite("e120botella.png", rum, show(lamp((-.3, BACK - .8, 1.7), "ffe0b0", 9)), box=risen)
+room.cover("e120cbotella.jpg")

@@ -1,0 +1,78 @@
+"""The saloon's back room: a machine that wants a belt bars the door to the stable yard."""
+from PIL import Image, ImageChops, ImageFilter
+
+from kit.studio import *
+from town.places.door_machine import EYE, FRONT, HORIZON, belt_loop, door_machine, hand_wheel, slab, spot_at
+from town.places.notes import handwritten
+
+BACK = 5.2
+cam = Camera(height=EYE, horizon=HORIZON)
+nature.desert(cam, "stable", clear=[(240, 260, 600, 250)], paths=[[(350, 200), (362, 120), (350, 86)]],
+              mesas=[(395, 60, 26)], mood=dict(towards=(.8, .2, -.56), power=6))
+spot((-2.75, 3.35, 1.9), (-.4, 4.05, 0), "ffe0b0", 330, 34, .3)
+grade(shafts=.2, floor=.04, contrast=1.08, vignette=.42)
+left, right, _, top = cam.rect(room.box("e121abierto.jpg").grown(-4.5), BACK + .03)
+door = Door((left, right, .03, top), "plank", "b8a070", "8c7858", frame=.09)
+shell(-2.9, 2.9, BACK, 3, "brick", holes=[door], left_holes=[Window(3.35, size=(1.3, 1.2), sill=1.25, glazed=False)],
+      floor=None)
+buildings.floor(-3, 3, -1, BACK + .1, .05, mat=wood(None, "2c2018", "80684c"), pitch=.24)
+fill(cam.at(200, 40, .6), cam.at(240, 120, 5), "a4b8dc", 150, 1.6)
+spot((-.6, 2.6, 2.6), (.1, BACK, 1.2), "ffc890", 720, 75, .8, .1)
+machine = door_machine()
+
+building(7, 8, 3.4, "batten", "9c3c2c", top="gable", deck=0, holes=[Door((-1.2, 1.2, 0, 2.6), "barn", double=True)],
+         at=cam.on(338, 81), turn=-20)
+props.fence(5, at=cam.on(392, 104), turn=-15)
+props.hay_bale(at=cam.on(386, 128), turn=20)
+
+props.barrel(at=(2.5, 4.7, .05))
+props.crate(label="LA PERLA", at=(2.3, 3.75, .05), turn=-14)
+props.crate(label="", lid=False, at=(2.34, 3.77, .55), turn=6, scale=.8)
+props.harness(at=(2.55, BACK - .05, 2.15))
+props.keg(at=(1.4, 2.8, .05), turn=-40, scale=1.2)
+props.firewood(.9, at=(-2.55, 4.2, .05), turn=70)
+props.trunk("6c4030", at=(-1.25, 2.62, .05), turn=28, scale=.85)
+props.broken_boards(4, .35, at=(.55, 2.75, .05))
+props.lantern(power=55, at=(2.4, 4.6, .95))
+props.sack_pile(2, at=(1.75, 3.7, .05), turn=-70, scale=.8)
+props.straw(1.6, 1, 60, at=(1.3, 4.7, .05))
+
+letter = decal(handwritten("#f8e4d0", "#b82430"), .4, (0, 0, 0), (-52, 0, 10), curl=.04, shine=.15)
+cam.fit(letter, room.box("POP09"), on=.055, fill=.9)
+props.book_pile(2, at=letter.location.xy.to_3d() + Vector((0, .25, .05)), turn=10, scale=1.4)
+
+# Four bolts tied into one grille; their tips rest in staples beyond the door.
+with group() as bars:
+    for y in (82, 113, 144, 175):
+        rod(spot_at(290, y, -.1), spot_at(402, y, -.1), .04, steel(2))
+        rod(spot_at(402, y, -.1), spot_at(408, y, -.1), .04, steel(2), top=.012)
+    for x in (318, 342, 366, 390):
+        slab(x - 3, 75, x + 3, 182, -.05, .02, iron(.25))
+        for y in (82, 113, 144, 175):
+            ball(.022, spot_at(x, y, -.045), brass(), sides=10)
+for y in (82, 113, 144, 175):
+    slab(404.5, y - 8, 415, y + 8, -.12, .13, iron(.2))
+
+with group() as belt:
+    inner, outer = ([spot_at(x, y, .115).xz for x, y in belt_loop(beyond)] for beyond in (-2, 4))
+    extrude(outer, .03, (0, FRONT - .115, 0), leather("7c4018"), holes=[inner])
+    for x, y in belt_loop(2.2)[::2]:
+        ball(.007, spot_at(x, y, .133), plain("f0dcb0"), sides=6)
+
+
+def shadowed(picture):
+    """A shadow that slides with the bars."""
+    shadow = Image.new("RGBA", picture.size, (14, 8, 10, 0))
+    cast = ImageChops.offset(picture.getchannel("A"), 1, 6).filter(ImageFilter.GaussianBlur(2))
+    shadow.putalpha(cast.point(lambda alpha: alpha * .55))
+    return Image.alpha_composite(shadow, picture)
+
+
+room.patch("e121abierto.jpg", door.opened(112), feather=3)
+room.sprite("e121barras.png", bars, retouch=shadowed)
+room.cover("e121cbarras.jpg")
+room.sprite("e121banda.png", belt, hide(part(machine, "pulleys")))
+room.cover("e121cbanda.png", part(machine, "pulleys"))
+# Painted on the camera's axis, so that it turns without wobbling.
+valve = hand_wheel(cam.metres(19.5, 4.4), at=cam.at(240, HORIZON, 4.4))
+room.sprite("e406valvula.png", valve, box=(240, HORIZON, 41, 41))
