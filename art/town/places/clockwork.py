@@ -49,6 +49,15 @@ def clock_hand():
 
 
 @model
+def arbor():
+    """The slotted head that winds the lock."""
+    _turned([(22, .5), (0, .5)], (0, 0, 0), plain("0c0806"))
+    for start in (101, -79):
+        crisp(extrude(circle(19.5 * PX, 16, start=start, end=start + 158), 6 * PX, (0, -3 * PX, 0),
+                      metal("a8b0bc", .4, amount=.1, metallic=.5), bevel=1.2 * PX))
+
+
+@model
 def clockwork_lock(hands=True):
     """Its origin is behind its middle."""
     right = spline([(235, 12), (256, 9), (290, 9), (318, 28), (326, 62), (322, 98), (332, 130), (332, 180),
@@ -69,10 +78,7 @@ def clockwork_lock(hands=True):
         clock_hand(at=spot_at(x, y, 16), scale=(side, 1, 1))
     with group(spot_at(*SLOT, 12)):
         _turned([(29, 0), (29, 2), (26, 5), (22, 3), (22, 0)], (0, 0, 0), gold())
-        _turned([(22, .5), (0, .5)], (0, 0, 0), plain("0c0806"))
-        for start in (101, -79):
-            crisp(extrude(circle(19.5 * PX, 16, start=start, end=start + 158), 6 * PX, (0, -3 * PX, 0),
-                          metal("e4e6ea", .45, amount=.05, metallic=.35), bevel=1.2 * PX))
+        arbor()
     _turned([(27, 0), (25, 3), (11, 5), (9, 14), (19, 20), (22, 27), (18, 33), (10, 35), (9, 37), (0, 38)],
             spot_at(235, 254, 12), brass())
     for side in (-1, 1):

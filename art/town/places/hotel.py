@@ -24,7 +24,7 @@ def awning(width=1.3, drop=.55, out=.6):
 
 
 def _tower(furnished, hands):
-    door = Door(DOOR, "panel", WINE, CREAM, double=True, frame=.15, wear=.12, handle=False)
+    door = Door(DOOR, "panel", "68262c", CREAM, double=True, frame=.15, wear=.12, handle=False)
     upper = [Window(0, CREAM, (2, 2), curtains="d8c8a0", sill=sill, size=(1, 1.3), broken=0) for sill in (4.5, 6.9)]
     building(3.3, 7, 9, paint=BLUE, top="flat", holes=[door, *upper], deck=0, ruin=.06, trim=CREAM, sides=([], []))
     for side in (-1, 1):

@@ -1,0 +1,32 @@
+"""The hotel's office: the abacus on its sideboard, the manager's writing slope, and the door of the guest room."""
+from ink import emblems
+from kit.studio import *
+from town.places.abacus import PX, abacus, beads_to_the_right, luggage_tag
+from town.places.office import ABACUS, ABACUS_SCALE, blotter, office
+
+cam = Camera(height=1.85, horizon=47)
+office()
+nature.Ground(cam, level=-.1)
+nature.horizon(cam, [(222, 50, 30)])
+nature.plant(nature.saguaro, cam.on(258, 82), 3.6)
+props.fence(5, at=cam.on(230, 98))
+counter = abacus(at=ABACUS, scale=ABACUS_SCALE)
+tag = luggage_tag(at=ABACUS + Vector((.02, -.1, .075)), turn=(-25, 62, 0), scale=.32)
+
+with group((-.02, 3.3, 0)):
+    props.desk(scale=(.88, 1, 1))
+    with group((-.04, -.04, .92), (32, 0, 0)):
+        box((.74, .5, .04), (0, 0, 0), polished())
+        box((.66, .43, .01), (0, 0, .02), blotter())
+        for x, turn in ((-.1, 12), (.1, -9), (0, 2)):
+            box((.42, .35, .002), (x, 0, .028 + .003 * (x == 0) + x * .01), paper("f4e8c8"), turn)
+        decal(emblems.badge(128, emblem=emblems.dollar, washes=True), .11, (.11, .09, .034), (-90, 0, 0))
+    box((.7, .2, .17), (-.04, .06, .86), polished())
+    props.oil_lamp(16, "3c8058", at=(.52, .12, .78))
+    props.inkwell(at=(-.52, -.12, .78))
+props.rug(2.3, 1.2, "5c3828", at=(.1, 2.85, 0), turn=4)
+props.armchair("6c2428", at=(-1.62, 2.5, 0), turn=60)
+spot((-.6, 1.6, 2.7), (-.6, 3.6, .9), "ffdcb0", 150, 66)
+
+room.patch("e116aresuelto.jpg", show(tag), move(part(counter, "drawer"), by=(0, -.022, 0)),
+           *(move(bead, by=(80 * PX, 0, 0)) for bead in beads_to_the_right(counter)), feather=1)
