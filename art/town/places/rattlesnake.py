@@ -1,4 +1,4 @@
-"""The diamondback that guards the road. She is posed in canvas pixels, so that her tail ends under the game's rattle."""
+"""The diamondback that guards the road. She is posed in canvas pixels, so that her tail meets the game's rattle."""
 from PIL import Image, ImageDraw
 
 from kit.core import *
@@ -21,7 +21,8 @@ def _skin(length=4200, girth=240, diamonds=44):
         x = (i + .5) * step
         for size, colour in ((1.14, CREAM), (.96, UMBER), (.42, "8c4418")):
             across, along = 50 * size, step / 2 * size
-            draw.polygon([(x - along, spine), (x, spine - across), (x + along, spine), (x, spine + across)], "#" + colour)
+            draw.polygon([(x - along, spine), (x, spine - across), (x + along, spine), (x, spine + across)],
+                         "#" + colour)
         for y in (spine - 56, spine + 56):
             draw.regular_polygon((x + step / 2, y, 13), 4, 45, "#" + UMBER)
     for i in range(8):
