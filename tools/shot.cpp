@@ -19,7 +19,7 @@ struct Options {
     std::string scene, output, language = "en", pictures, play;
     std::vector<std::string> flags, items;
     int at = SceneManager::changeTime.count();
-    bool outline = false, list = false, answers = false;
+    bool outline = false, bare = false, list = false, answers = false;
 };
 
 class QuietDesktop : public Desktop {
@@ -71,10 +71,26 @@ std::string answersAsJson() {
         "{}");
 }
 
+bool shows(const Shape& shape, const std::string& file) {
+    const auto* picture = std::get_if<Picture>(&shape.content);
+    return picture && picture->file == picturePath(file);
+}
+
+/// Where the scene's back arrow leads, if it has one.
+std::string wayBack(Game& game, Scene scene) {
+    const Hand hand(game);
+    game.changeScene(scene);
+    hand.wait(2 * SceneManager::changeTime);
+    for (const Shape& shape : game.stage.frame()) {
+        if (shows(shape, "Batras.png")) hand.tap(shape.transform.origin);
+    }
+    return game.scene() == scene ? "" : nameOf(game.scene());
+}
+
 /// The scene as it is built, before anything in it has moved.
 std::string layoutAsJson(Game& game, Scene scene) {
     const Object holder = game.stage.root().hotspot("holder", {});
-    const auto view = buildScene(game, scene, holder);
+    auto view = buildScene(game, scene, holder);
     std::vector<std::string> pictures, areas;
     bool inside = false;
     game.stage.walk([&](const std::shared_ptr<Node>& node, const Transform& transform, bool) {
@@ -84,17 +100,20 @@ std::string layoutAsJson(Game& game, Scene scene) {
                                         field("rotation", node->rotation)};
         if (const auto* picture = std::get_if<Picture>(&node->content)) {
             const Point pivot = transform(node->pivot);
-            fields.insert(fields.end(), {field("file", std::filesystem::path(picture->file).filename().string()),
-                                         field("scaleX", node->scaleX), field("scaleY", node->scaleY),
-                                         field("pivotX", pivot.x), field("pivotY", pivot.y)});
+            fields.insert(fields.end(),
+                          {field("file", std::filesystem::path(picture->file).filename().string()),
+                           field("alpha", node->alpha), field("scaleX", node->scaleX), field("scaleY", node->scaleY),
+                           field("pivotX", pivot.x), field("pivotY", pivot.y)});
             pictures.push_back(joined(fields, "{}"));
-        } else if (node->hitTestable) {
-            const auto* area = std::get_if<Node::Area>(&node->content);
+        } else if (const auto* area = std::get_if<Node::Area>(&node->content); area || node->hitTestable) {
             fields.push_back(field("name", area ? area->name : "key"));
             areas.push_back(joined(fields, "{}"));
         }
     });
-    return joined({json("pictures") + ':' + joined(pictures, "[]"), json("areas") + ':' + joined(areas, "[]")}, "{}");
+    view.reset();
+    return joined({json("pictures") + ':' + joined(pictures, "[]"), json("areas") + ':' + joined(areas, "[]"),
+                   field("back", wayBack(game, scene))},
+                  "{}");
 }
 
 /// Runs steps such as "use:barra tap:190,170 wait:200 drag:10,20,30,40".
@@ -166,7 +185,11 @@ void shoot(const Options& options) {
     hand.wait(Ms(options.at));
     play(hand, options.play);
 
+    if (options.bare) game.hud.ocultarhud();
     Frame frame = game.stage.frame();
+    if (options.bare)
+        std::erase_if(frame,
+                      [](const Shape& shape) { return shows(shape, "Batras.png") || shows(shape, "Bsaltar.png"); });
     if (options.outline) outlineTouchAreas(game.stage, frame);
     Window window(desktop, {.width = 1136, .height = 768, .fitted = backdrop.size});
     window.textures().preferFolder(options.pictures);
@@ -194,6 +217,7 @@ int main(int argc, char** argv) try {
     app.add_option("--play", options.play, "Steps to play after that: \"use:barra tap:190,170 wait:200 drag:X,Y,X,Y\"");
     app.add_option("--pictures", options.pictures, "A folder of drafts to look in before the game's own pictures");
     app.add_flag("--outline", options.outline, "Mark every touch area");
+    app.add_flag("--bare", options.bare, "Leave out the HUD and the buttons");
     app.add_flag("--list", options.list, "Print the scene's pictures and touch areas as JSON");
     app.add_flag("--answers", options.answers, "Print the answers of the locks as JSON");
     CLI11_PARSE(app, argc, argv);

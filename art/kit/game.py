@@ -16,9 +16,10 @@ def _ask(*arguments):
     return json.loads(subprocess.run([SHOT, *arguments], check=True, stdout=subprocess.PIPE).stdout)
 
 
-def layout(scene):
-    """The scene's "pictures" and "areas" in drawing order, each with its centre and size on the canvas."""
-    return _ask(scene, "--list")
+def layout(scene, *flags):
+    """The scene's "pictures" and "areas" in drawing order, each with its centre and size on the canvas, and the
+    scene that its "back" arrow leads to."""
+    return _ask(scene, "--list", *(("--set", ",".join(flags)) if flags else ()))
 
 
 def answers():
