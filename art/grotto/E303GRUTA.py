@@ -34,11 +34,13 @@ masonry.courses(left - .2, right + .2, 0, bottom - .29, face - .04, .38, .8)
 def dust(carving):
     """Thick enough to leave only a rumour of the carving, except where a sleeve has wiped its middle."""
     y, x = np.mgrid[:carving.height, :carving.width] / carving.height
-    bumps = np.asarray(carving.getchannel("A").filter(ImageFilter.GaussianBlur(9))) / 255
+    bumps = np.asarray(carving.getchannel("A").filter(ImageFilter.GaussianBlur(7))) / 255
     drifts = fractal(x * 4, y * 3, octaves=5, gain=.65)
-    light = .52 + .2 * drifts + .12 * fractal(x * 26, y * 1.5) + np.gradient(bumps, axis=0) * 7 - .2 * bumps
-    wiped = step(.17, .09, np.hypot((x - x.mean()) * .7, y - .5 + (x - x.mean()) * .35) + .05 * drifts)
-    coat = Image.fromarray((ramp(light, "6c6058 a09484 cfc4b0") * 255).astype("uint8"))
+    banked = step(-.02, .03, y - .9 + .07 * fractal(x * 3, 0) + .2 * (x / x.max() * 2 - 1) ** 4)
+    light = .5 + .26 * drifts + .05 * fractal(x * 26, y * 1.5) + .1 * fractal(x * 50, y * 50)
+    light += (np.gradient(bumps, axis=0) * 8 - .22 * bumps) * (1 - banked) + .3 * banked - .25 * step(.12, 0, y)
+    wiped = step(.2, .1, np.hypot((x - x.mean()) * .7, y - .5 + (x - x.mean()) * .35) + .05 * drifts)
+    coat = Image.fromarray((ramp(light, "544840 948470 d8c8a8") * 255).astype("uint8"))
     clean = Image.alpha_composite(Image.new("RGBA", carving.size, "#ecdcb4"), carving).convert("RGB")
     sleeve = wiped * (.75 + .15 * np.sin((y + x * .35) * 120))
     return Image.composite(clean, coat, Image.fromarray((sleeve * 255).astype("uint8")))

@@ -12,13 +12,13 @@ cave = nature.cavern(cam, foot=[(-70, 300), (60, 252), (180, 236), (300, 226), (
                      mood=dict(torch=None, cool=0, ambient=1.5))
 mural(cam, cave.object, (glyphs.downpour, 424, 104, 62, CHALK), (glyphs.spiral, 40, 136, 30, CHALK))
 for x, width, foot, depth in ((280, 16, 192, 10), (314, 24, 198, 9.6)):
-    sandfall.distant_fall(cam, x, width, foot, depth, 1.3)
+    sandfall.distant_fall(cam, x, width, foot, depth, 1.15)
 spot(cam.at(298, 70, 8), cam.on(270, 290), "ffc870", 380, 60, .7, .2)
 
 timber, near = wood(None, "4c3020", "b88c5c"), 6.2
 for a, b in (((222, 246), (230, 30)), ((378, 246), (366, 34)), ((208, 30), (388, 36)), ((229, 74), (262, 34)),
              ((368, 78), (336, 38))):
-    beam(cam.at(*a, near + U(0, .06)), cam.at(*b, near), .19 if abs(a[0] - b[0]) + abs(a[1] - b[1]) > 99 else .11, timber)
+    beam(cam.at(*a, near + U(0, .06)), cam.at(*b, near), .19 if math.dist(a, b) > 99 else .11, timber)
 
 # The hoist from which the bucket hangs.
 HOIST = 4.9
@@ -36,7 +36,6 @@ spot(cam.at(40, -10, 2.6), cam.at(150, 120, HOIST), "ffd8a8", 270, 50, .8, .15)
 
 for x, y, radius, height in ((474, 262, 1.3, .95), (20, 280, 1.5, .8), (168, 246, 1, .55), (520, 350, 1, .5)):
     sandfall.heap(cam.on(x, y), radius, height)
-sandfall.distant_fall(cam, 474, 5, 200, 5.1, .9)
 props.rails([cam.on(x, y, -.085) for x, y in ((222, 380), (262, 290), (292, 235), (298, 205))])
 props.ore_cart(None, "", at=cam.on(410, 272, -.08), turn=(-6, -9, -24), scale=.85)
 for x, y, turn in ((140, 284, -14), (172, 272, 20)):

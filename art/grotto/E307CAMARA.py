@@ -8,7 +8,7 @@ ROCK, FACE = "141838 242c60 3c4888 6070a8 98a4c8", 6
 altar, raised = room.box("e307cbarra.jpg"), Box(218.125, 137.375, 114, 240)
 cam = Camera(height=1.2, horizon=altar.top, centre=217)
 cave = nature.cavern(cam, foot=[(-70, 310), (20, 278), (120, 264), (240, 262), (380, 266), (470, 280), (550, 310)],
-                     height=7, colours=ROCK, drips=22, clear=[(218, 150, 330, 330)],
+                     height=7, colours=ROCK, drips=0, clear=[(218, 150, 330, 330)],
                      floor=dict(colours="20284c 384470 586490 8890b0", hollows=[(470, 318, 190, 50)]),
                      mood=dict(torch=None, cool=0, ambient=1))
 nature.pool(cam, (470, 318, 190, 50), colours="081c50 10489c 2890e0 a0e0ff", glow=.4)
@@ -21,9 +21,9 @@ lamp(halo + Vector((0, .7, 0)), "40a8ff", 330, .4)
 @drawing(100, 100)
 def offering(pen, outline, count):
     """One of the three pieces over the tally of its turn."""
-    reach = max(abs(x) for x, _ in outline)
-    pen.solid(paths.polygon(*((50 + x / reach * 30, 34 - z / reach * 30) for x, z in outline)))
-    marks.tally(pen, count, 50, 85, 24)
+    reach = max(abs(value) for point in outline for value in point)
+    pen.solid(paths.polygon(*((50 + x / reach * 30, 33 - z / reach * 30) for x, z in outline)))
+    marks.tally(pen, count, 50, 86, 22)
 
 
 PIECES = (("e307estrella.png", items.estrella, items.STAR_OUTLINE, 60.625),
@@ -43,11 +43,13 @@ for x in (50, 384):
     bowl = foot + Vector((0, .22, 1.74))
     lathe([(0, 0), (.14, 0), (.3, .14), (.33, .22), (0, .18)], bowl, copper())
     props.fire(.6, 150, at=bowl + Vector((0, 0, .2)))
-spot(cam.at(120, -20, 1.5), cam.at(217, 170, FACE), "ffdcae", 900, 54, .7, .2)
+spot(cam.at(120, -20, 1.5), cam.at(217, 150, FACE), "ffdcae", 900, 58, .7, .2)
 airbrush.aura((217, 120, 190, 180), "48c8ff", .3)
 lamp(cam.at(470, 230, 5.4), "48a8ff", 90, .3)
 for x, y, size in ((462, 284, 1.1), (500, 296, .6), (-14, 300, .9), (424, 276, .5), (10, 345, .35)):
     nature.crystals(cam.on(x, y), size, "48a8ff", watts=0)
+for x, length in ((-20, 1.5), (36, .9), (92, .6), (372, .7), (430, 1.2), (500, 1.6)):
+    nature.stalactites(cam.at(x, -36, 5.2), length, colours=ROCK)
 
 FRONT = FACE + .12
 

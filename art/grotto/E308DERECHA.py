@@ -31,11 +31,12 @@ with group() as gate:
         for z, width in ((2.69, .8), (2.99, 1.25)):
             masonry.frieze(width, .3, (side * (1.86 - width / 2), GATE - .4, z), **look)
     masonry.frieze(3.9, .42, (0, GATE - .45, 3.35), **look)
-    masonry.block((.62, .5, .56), (0, GATE - .55, 3.12), [animals.crow], **look)
+    masonry.block((.62, .5, .56), (0, GATE - .62, 3.1), [animals.crow], **look)
     masonry.courses(-1.9, 1.9, 3.56, 4, GATE - .4, colours=masonry.JADE)
+masonry.courses(-1.3, 1.3, -.1, .02, GATE - .2, depth=.4, colours=masonry.JADE)
 for x in (62, 458):
     props.torch(55, at=cam.hit(x, 138) + Vector((0, -.05, 0)), scale=1.25)
-spot(cam.at(130, 60, .6), cam.at(262, 170, GATE), "f0e0c0", 300, 70, .8, .4)
+spot(cam.at(130, 60, .6), cam.at(262, 170, GATE), "ffd8a0", 400, 70, .8, .4)
 for x, y, size in ((478, 340, .9), (20, 345, .7)):
     nature.stalagmites(cam.on(x, y), size, colours=ROCK)
 nature.vines(cam.at(-30, -30, 4.4), cam.at(70, -30, 4.4), 1.1, 9)
@@ -51,7 +52,7 @@ def eaten(x, y):
 
 def ironwork(keep, mat, swell=0):
     """The runs of bar and strap at whose canvas points `keep` holds, and the ends at which they are cut."""
-    lines = [([(x, y) for y in range(4, 303, 2)], .027) for x in range(152, 380, 20)]
+    lines = [([(x, y) for y in range(4, 305, 2)], .027) for x in range(152, 380, 20)]
     lines += [([(x, y) for x in range(138, 388, 2)], .036) for y in (68, 122, 240, 286)]
     pieces, ends = [], []
     for line, radius in lines:

@@ -5,27 +5,30 @@ from grotto.places import airbrush, glyphs, hoard, masonry
 from grotto.places.murals import CHALK, mural
 from kit.studio import *
 
-ROCK, LAKE = "181838 2c2c58 484478 706890 a898a8", (40, 318, 250, 64)
+ROCK, LAKE = "181838 2c2c58 484478 706890 a898a8", (0, 326, 200, 60)
 cam = Camera(height=1.7, horizon=150)
 cave = nature.cavern(cam, foot=[(-70, 262), (40, 226), (140, 208), (240, 204), (340, 208), (440, 226), (550, 262)],
-                     height=9, colours=ROCK, drips=26, clear=[(240, 140, 380, 330)], block=1.4,
-                     floor=dict(colours="2c2038 4c3850 705868 988080", hollows=[LAKE]),
+                     height=9, colours=ROCK, drips=26, clear=[(240, 170, 380, 380)], block=1.4,
+                     floor=dict(colours="2c2038 4c3850 705868 988080", hollows=[LAKE],
+                                paths=[[(250, 360), (290, 290)]]),
                      mood=dict(torch=None, cool=0, ambient=1.3))
 grade(bloom=.34, vignette=.34, saturation=1.1, grime=.35, paint=.6)
 nature.pool(cam, LAKE, glow=.4)
 hoard.winged_sun(at=cam.at(228, 66, 10.4), scale=1.2)
-lamp(cam.at(228, 70, 11.6), "ffc050", 1100, .5)
+lamp(cam.at(228, 70, 11.8), "ffc050", 500, .5)
+for x in (110, 346):
+    lamp(cam.at(x, 135, 11.7), "28c8e0", 300, .3)
 for x, y in ((8, 246), (448, 246)):
     masonry.pillar(.72, (glyphs.feather, glyphs.sun, glyphs.face, glyphs.spiral, glyphs.feather, glyphs.sun,
                          glyphs.face), at=cam.on(x, y))
 
-for x, y, radius, height in ((228, 236, 3.1, 2.05), (92, 238, 2.1, 1.75), (372, 234, 2.1, 1.9), (200, 300, 1.25, .42),
+for x, y, radius, height in ((228, 236, 3.1, 2.05), (92, 238, 2.1, 1.75), (372, 234, 2.1, 1.9), (186, 292, 1.05, .42),
                              (490, 280, 1.2, .7)):
     hoard.Mound(cam.on(x, y), radius, height, .062)
-sunk = Vector((0, 0, -.05))
-things = [(hoard.chest, 140, 252, (4, 5, 24), 1), (hoard.urn, 292, 176, (0, 10, 0), 1.3),
-          (hoard.urn, 74, 176, (0, -12, 20), 1.3), (hoard.goblet, 176, 174, (0, -16, 0), 1.7),
-          (hoard.goblet, 200, 284, (0, -20, -30), 1), (hoard.ingots, 250, 250, -12, 1.6)]
+sunk = Vector((0, 0, -.09))
+things = [(hoard.chest, 140, 252, (4, 5, 24), 1), (hoard.urn, 290, 184, (0, 10, 0), 1.3),
+          (hoard.urn, 76, 186, (0, -12, 20), 1.3), (hoard.goblet, 176, 174, (0, -16, 0), 1.7),
+          (hoard.goblet, 190, 280, (0, -20, -30), 1), (hoard.ingots, 250, 250, -12, 1.6)]
 things = [(make, cam.hit(x, y) + sunk, turn, scale) for make, x, y, turn, scale in things]
 jewels = [cam.hit(x, y) for x, y in ((U(-1, 1) * (y - 120) * .9 + 222, y) for y in np.linspace(150, 300, 34))]
 for make, at, turn, scale in things:
@@ -40,25 +43,30 @@ slate = nature.crag(cam, [(318, 312), (316, 220), (324, 162), (352, 142), (404, 
                     colours="241c30 382c44 504058 685868")
 mural(cam, slate, (glyphs.tallies, 380, 182, 96, CHALK, dict(turn=-3)),
       (glyphs.tallies, 412, 240, 52, CHALK, dict(turn=5)), strength=.75)
-with group(seat, -22, 1.25):
+with group(seat, -32, 1.25):
     props.skeleton(dressed=False)
     props.hat(colour="1c1820", at=(.09, .14, .79), turn=(-14, 14, 0), scale=1.05)
     tube([(.16, .06, .82), (.25, .12, .95), (.36, .2, 1)], (.008, .03, .003), plain("c02820"))
     ring(.055, .022, (.05, .19, .58), cloth("b02820"), (-14, 0, 0))
+    for hip, knee, ankle, toe in (((.1, -.02, .07), (.2, -.3, .36), (.2, -.58, .05), (.34, -.73, .04)),
+                                  ((-.1, -.02, .07), (-.2, -.42, .08), (-.3, -.82, .05), (-.35, -.9, .23))):
+        calf = Vector(knee).lerp(ankle, .35)
+        roughen(tube([(0, .02, .08), hip, knee, calf], (.1, .085, .058, .045), cloth("484058"), sides=12), .012, 14)
+        tube([calf, ankle, Vector(ankle).lerp(toe, .5), toe], (.066, .058, .055, .025), leather("5c3420"), sides=12)
     for side in (-1, 1):
         sheet(lambda u, v: (.05 * v + side * (.07 + .05 * (1 - v) + u * (.34 - .19 * v ** 2)),
                             .2 * v - .13 + u * u * .26 - .03 * (1 - v) + .02 * math.sin(u * 16),
-                            .03 + v * (.57 - .05 * u)), cloth("383040"), thick=.01)
-for i, (x, y) in enumerate((x - row * 6, 308 + row * 8) for row in range(2) for x in range(256, 306, 12)):
-    hoard.stack(cam.on(x, y, .02), 14 if i != 9 else 13, .05)
+                            .03 + v * (.57 - .05 * u)), cloth("484058"), thick=.01)
+for i, (x, y) in enumerate((x - row * 6, 312 + row * 9) for row in range(2) for x in range(210, 270, 13)):
+    hoard.stack(cam.on(x, y, .02), 14 if i != 9 else 13, .052)
 
-spot(cam.at(170, -120, 4.5), cam.on(225, 240), "fff0c8", 1350, 74, .7, .3)
-spot(cam.at(200, 120, 1), cam.at(228, 70, 10.4), "ffe4b0", 2600, 62, .7, .4)
+spot(cam.at(170, -120, 4.5), cam.on(225, 240), "fff0c8", 1050, 74, .7, .3)
+spot(cam.at(40, 20, 1.6), cam.at(228, 70, 10.4), "ffe4b0", 3000, 84, .7, .4)
 lamp(cam.at(290, 235, 3.7), "ffd080", 60, .2)
 for x, y, size in ((-16, 286, .9), (14, 272, .5), (506, 345, .5)):
     nature.crystals(cam.on(x, y), size, watts=0)
 
-airbrush.aura((228, 130, 420, 300), "ffc850", .09)
+airbrush.aura((228, 130, 420, 300), "ffc850", .07)
 airbrush.rays((90, -40), (190, 250), (36, 130), "fff0c0", .24)
 airbrush.glints([(222 + U(-1, 1) * min(100, (y - 115) * 1.3), y, U(6, 15)) for y in np.linspace(135, 300, 24)]
-                + [(196, 40, 20), (330, 34, 12), (104, 160, 12), (120, 26, 10)])
+                + [(204, 26, 20), (330, 34, 12), (104, 160, 12), (120, 26, 10)])

@@ -8,7 +8,7 @@ from kit.core import *
 from kit.nature import meshes
 from kit.nature.fields import fractal, ramp
 
-GOLDS = "7c4408 c8841c f4bc38 ffe27c fff8d0"
+GOLDS = "6c3404 b87010 ecac24 ffd858 fff4b8"
 
 
 @functools.cache
@@ -25,7 +25,7 @@ def coins(places, facing, radius):
     around = right[:, None] * np.cos(angle)[:, None] + np.cross(facing, right)[:, None] * np.sin(angle)[:, None]
     profile = ((1, -.12, -.3), (1, .1, .05), (.8, .1, .16), (.72, .03, -.16), (0, .1, .08))
     points = np.stack([places[:, None] + radius * (around * r + facing[:, None] * z) for r, z, _ in profile], 1)
-    light = meshes.generator().normal(.55, .15, (count, 1, 1)) + np.array(profile)[:, 2:] + 0 * angle
+    light = meshes.generator().normal(.52, .18, (count, 1, 1)) + np.array(profile)[:, 2:] + 0 * angle
     faces = meshes.quads(5, 11) + np.arange(count)[:, None, None] * 55
     return add(meshes.Heap().add(points, faces.reshape(-1, 4), ramp(light, GOLDS)).mesh(_coin_gold(), smooth=False))
 
@@ -37,7 +37,7 @@ class Mound:
         self.at, self.radius, self.height, self.seed = np.array(at), radius, height, rnd.randrange(99)
         rng = meshes.generator()
         core = self._surface(*np.mgrid[0:1:30j, 0:math.tau:60j]) - (0, 0, .025)
-        add(meshes.Heap().sheet(core, "a06410").mesh(_coin_gold()))
+        add(meshes.Heap().sheet(core, "6c3c08").mesh(_coin_gold()))
         count = round(1.05 * (radius / coin) ** 2 * (1 + height / radius))
         reach = np.sqrt(rng.random(count)) + rng.exponential(.16, count) * (rng.random(count) < .12)
         angle = rng.uniform(math.pi - .5, math.tau + .5, count)
@@ -101,7 +101,8 @@ def chest():
     boxes([((.08, .63, .49), (x, 0, .24)) for x in (-.47, -.2, .2, .47)] + [((.14, .64, .16), (0, 0, .36))], brass())
     with group((0, .3, .47), (-105, 0, 0)):
         for x, width, mat, out in ((0, 1, timber, 0), *((x, .08, brass(), .015) for x in (-.47, -.2, .2, .47))):
-            extrude([(a, b * .6 - out) for a, b in circle(.3 + out * 2, 9, start=0, end=180)], width, (x, -.3, 0), mat, 90)
+            extrude([(a, b * .6 - out) for a, b in circle(.3 + out * 2, 9, start=0, end=180)], width,
+                    (x, -.3, 0), mat, 90)
     rng = meshes.generator()
     x, y = rng.uniform(-1, 1, (2, 420))
     coins(np.stack((x * .46, y * .3, .49 + .2 * (1 - x * x) * (1 - y * y)), 1),
@@ -110,16 +111,23 @@ def chest():
         ball(.022, point, plain("fff4e8", .25), sides=10)
 
 
+def _blade(length, width, widest, at, turn, mat):
+    """A feather or a ray along Z, ridged so that its two halves catch the light differently."""
+    z = length * widest
+    corners = [(0, -width * .2, 0), (-width, 0, z), (0, -width * .6, z), (width, 0, z), (0, 0, length),
+               (-width * .4, 0, 0), (width * .4, 0, 0)]
+    mesh(corners, [(0, 2, 1, 5), (6, 3, 2, 0), (1, 2, 4), (2, 3, 4)], mat, at, (0, turn, 0))
+
+
 @model
 def winged_sun():
     """The crow's emblem, 2 across about the origin, between golden wings 7.5 from tip to tip."""
     items.emblema(at=(0, 0, -.99), scale=16.5)
-    leaf = metal("ffc838", .5, "c48a20", .08, 1, .45)
+    leaf, inlay = metal("ffc430", .36, "c48a20", .08, 1, .7), stone("088880", "30d8c4")
     for i in range(24):
-        extrude([(-.13, .9), (.13, .9), (0, 1.55 - i % 2 * .25)], .06, (0, .1, 0), leaf, (0, i * 15, 0), bevel=.025)
+        _blade(1.6 - i % 2 * .25, .14, .6, (0, .15, 0), i * 15, leaf)
     for side in (-1, 1):
-        for layer, (length, mat) in enumerate(((3, leaf), (2.05, stone("109890", "38d8c4")), (1.65, leaf))):
+        for layer, (length, mat) in enumerate(((3, leaf), (2.15, inlay), (1.65, leaf))):
             for i in range(9):
-                tip = length * (1 - i * .062)
-                extrude([(-.06, 0), (.06, 0), (.17, tip * .8), (0, tip), (-.17, tip * .8)], .07,
-                        (side * .8, .55 - layer * .12 + i * .012, -.1), mat, (0, side * (62 + i * 7.5), 0), bevel=.03)
+                _blade(length * (1 - i * .062), .19 - layer * .03, .78, (side * .8, .7 - layer * .2 + i * .012, -.1),
+                       side * (62 + i * 7.5), mat)

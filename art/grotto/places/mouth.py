@@ -26,16 +26,19 @@ def bluff(cam, foot):
 
     with seeded("grotto mouth"):
         rock = nature.crag(cam, [seen(*point) for point in SKYLINE], foot.y + .2, 4.5, block=1.25, colours=ROCK,
-                           openings=[seen(0, 1.35, 2.85, 3.2), seen(1.95, .42, 1.1, 1.35)], smooth=[seen(.3, 1.4, 4, 3.4)])
+                           openings=[seen(0, 1.35, 2.85, 3.2), seen(1.95, .42, 1.1, 1.35)],
+                           smooth=[seen(.3, 1.4, 4, 3.4)])
         masonry.wheel(1.58, .58, 19, missing=range(5, 12), at=foot + Vector((0, -.2, 1.4)))
         nature.boulder(foot + Vector((2.3, 1.55, 0)), (1.5, .7, 1.6), colours="1c1018 38242c 583838")
         for x, y, sign, turn in ((3.05, -.9, glyphs.sun, (-14, 16, -24)), (3.7, -1.3, glyphs.spiral, (-40, -12, 18))):
             masonry.block((.56, .5, .54), foot + Vector((x, y, .24)), [sign], turn=turn)
         mural(cam, rock, (glyphs.blast, *seen(2.75, 1.15, .56), CHALK),
-              *((glyphs.hand, *seen(x, z, .36), CHALK) for x, z in ((-2.7, 2.3), (-3.1, 1.7), (-2.65, 1.5), (-3.3, 2.3))))
+              *((glyphs.hand, *seen(x, z, .36), CHALK)
+                for x, z in ((-2.7, 2.3), (-3.1, 1.7), (-2.65, 1.5), (-3.3, 2.3))))
         nature.crystals(foot + Vector((.75, 2.3, 0)), 1, watts=0)
         nature.crystals(foot + Vector((-.8, 1.7, 0)), .65, watts=0)
         lamp(foot + Vector((-.2, 2, 1.1)), "40d0f0", 300, .3)
+        nature.mist(cam, seen(0, .7, 2.5, 3.2), foot.y + 2.9, "1878a8", .42, .8)
         nature.outcrop(foot + Vector((-2.9, -.7, 0)), 1.3)
         nature.plant(nature.yucca, foot + Vector((-4, -1.2, 0)), 1.2)
 
@@ -45,7 +48,8 @@ def boulder(cam, foot, box):
     with seeded("grotto boulder"):
         grid = np.moveaxis(np.mgrid[(slice(-1.3, 1.3, 110j),) * 3], 0, -1).astype("float32")
         facets = unit(generator().normal(size=(46, 3))).astype("float32")
-        field = np.maximum(np.log(np.exp((grid @ facets.T - 1) * 40).sum(-1)) / 40, np.linalg.norm(grid, axis=-1) - 1.08)
+        field = np.maximum(np.log(np.exp((grid @ facets.T - 1) * 40).sum(-1)) / 40,
+                           np.linalg.norm(grid, axis=-1) - 1.08)
         skin = surface(field, lambda index: index / 109 * 2.6 - 1.3)
         stone = add(weathered(*skin, .8, "403a48 6c6470 988c90 c0b4a8", rough=.8), scale=(1, .5, 1))
     cam.fit(stone, box.moved(0, box.height * .035), depth=foot.y - .3, fill=.92, stretch=True)
@@ -57,7 +61,7 @@ def charge(cam, keg_box, fuse_box):
     """The keg, and the fuse that winds from it towards the viewer."""
     keg = cam.fit(items.polvora(turn=-8, scale=(1.15, 1.15, 1)), keg_box, on=0, fill=.92)
     top, depth = cam.box_of(keg), bounds(keg)[0].y - .05
-    ground = [cam.on(fuse_box.left + u * fuse_box.width, fuse_box.top + v * fuse_box.height, .06)
+    ground = [cam.on(fuse_box.left + u * fuse_box.width, fuse_box.top + v * fuse_box.height, .03)
               for u, v in ((.74, .24), (.42, .33), (.4, .44), (.72, .56), (.66, .7), (.3, .78), (.22, .87))]
     run = spline([cam.at(min(top.left + 4, fuse_box.right - 3), fuse_box.top + 4, depth), *ground], 14)
     wire = cam.metres(fuse_box.width * .02, ground[3].y)

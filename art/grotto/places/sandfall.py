@@ -35,14 +35,17 @@ def curtain(box, *falls):
         own, dense = _stream(x, y, *fall)
         colour, cover = colour + (own - colour) * dense[..., None], cover + (1 - cover) * dense
     colour /= cover.clip(1e-6)[..., None]
-    cover *= step(box.width / 2, box.width / 2 - 10, np.abs(x - box.x)) * step(box.top, box.top + 24 * (box.top > -28) + .1, y)
+    cover *= step(box.width / 2, box.width / 2 - 10, np.abs(x - box.x))
+    if box.top > -28:  # It starts short of the roof, so it fades in.
+        cover *= step(box.top, box.top + 24, y)
     return Image.fromarray((np.dstack((colour, cover)).clip(0, 1) * 255).astype("uint8"))
 
 
 def distant_fall(cam, x, width, foot, depth, strength=1.):
     """A fall that is part of the background."""
     across, down = np.meshgrid(np.arange(x - width - 24, x + width + 24, .6), np.arange(-34, foot + 20, .8))
-    return air.veil(cam, across, down, depth, *_stream(across, down, x, width, foot), strength)
+    colour, dense = _stream(across, down, x, width, foot)
+    return air.veil(cam, across, down, depth, colour * (1, .86, .7), dense, strength)
 
 
 def heap(at, radius, height):
