@@ -1,0 +1,88 @@
+"""The teamster's blasting cart. Its locker's door runs up behind the name board, on the rake of the tail."""
+from kit import buildings, props
+from kit.core import *
+
+from ink import emblems
+
+LINTEL, SILL, HALF, RAKE = 2, 1.13, .35, .102
+LENGTH, WIDTH, TOP = 1.75, 1.15, 2.52
+
+
+def _raked(x, z, y=0):
+    return Vector((x + (LINTEL - z) * RAKE, y, z))
+
+
+def _plank(left, right, low, high, y, mat, thick=.035):
+    corners = [_raked(x, z).xz for x, z in ((left, low), (right, low), (right, high), (left, high))]
+    return extrude(corners, thick, (0, y, 0), mat)
+
+
+def _door():
+    paint = wood("b83c28", wear=.3)
+    for i in range(5):
+        left = -HALF + i * HALF * .4
+        _plank(left, left + HALF * .4 - .003, SILL, LINTEL + .035, -.01, paint)
+    _plank(-HALF, HALF, SILL, LINTEL + .035, .012, plain("20120c"), .01)
+    for z in (SILL, LINTEL - .17):
+        _plank(-HALF, HALF, z, z + .075, -.032, iron(.45), .012)
+        for i in range(6):
+            ball(.012, _raked(-.3 + i * .12, z + .038, -.04), steel(), sides=8)
+    lettering("XXX", .15, _raked(0, 1.62, -.031), plain("f0e0b8"), width=.52)
+    tube([_raked(x, z, y) for x, z, y in ((-.1, 1.38, -.03), (-.09, 1.33, -.08), (.09, 1.33, -.08), (.1, 1.38, -.03))],
+         .014, brass())
+    extrude([(-.07, 0), (-.04, .05), (-.01, .035), (.02, .085), (.04, .04), (.07, 0)], .004,
+            _raked(0, SILL, -.041), plain("100a08"), bevel=0)
+
+
+def _body():
+    paint, trim, lining = wood("48705c", wear=.35), wood("e0b858", wear=.3), wood(None, "8c6438", "d8b078")
+    for i in range(6):
+        low = .95 + i * .18
+        for left, right in ((-.55, LENGTH),) if i == 0 else ((-.55, -HALF), (HALF, LENGTH)):
+            _plank(left, right, low, low + .174, .02, paint)
+    box((LENGTH + .4, WIDTH, .08), (LENGTH / 2 - .2, WIDTH / 2 + .04, SILL - .045), lining)
+    buildings.wall(-.5, LENGTH, .95, TOP, "planks", mat=lining, y=.42, ruin=0)
+    for x in (-.48, .5, LENGTH):
+        box((.04, WIDTH, TOP - .95), (x, WIDTH / 2 + .04, (TOP + .95) / 2), lining if x == .5 else paint)
+    props.straw(.7, .3, 900, at=(.08, .22, SILL))
+    for x in (-.56, 1.02, LENGTH):
+        _plank(x - .04, x + .04, .9, LINTEL, -.015, trim, .06)
+    _plank(-.58, LENGTH + .04, .9, 1, -.025, trim, .07)
+    for side, name in ((-1, "left runner"), (1, "right runner")):
+        with group(name=name):
+            _plank(*sorted((side * HALF, side * (HALF + .055))), SILL - .06, LINTEL, -.02, iron(.6), .05)
+            for i in range(5):
+                ball(.012, _raked(side * (HALF + .028), SILL + .06 + i * .18, -.047), steel(), sides=8)
+    buildings.sign("ROAN & Co.", LENGTH + .62, .42, "243c38", "f0d890", "e0b858", at=(LENGTH / 2 - .31, -.03, LINTEL + .235))
+    for x in (.75, 1.43):
+        extrude([(-.2, 0), (0, .3), (.2, 0), (0, -.3)], .012, (x, -.003, 1.62), trim,
+                holes=[[(-.16, 0), (0, .24), (.16, 0), (0, -.24)]])
+    decal(emblems.pickaxe(128, (240, 216, 144)), .2, (.75, -.004, 1.62))
+    props.horseshoe(at=(1.43, 0, 1.62), scale=1.2)
+    sheet(lambda u, v: (-.8 + u * (LENGTH + 1.5), WIDTH / 2 - math.cos(v * math.pi) * (WIDTH / 2 + .16),
+                        TOP - .04 + .32 * math.sin(v * math.pi) - .025 * abs(math.sin(u * 5 * math.pi))),
+          cloth("ece0c4"), steps=(40, 16), thick=.02)
+
+
+@model
+def powder_cart():
+    """Its side faces -Y, the door (the part "door") over the origin, and its shafts point along +X."""
+    with seeded("powder cart"):
+        _body()
+        with group(name="door"):
+            _door()
+        for y in (-.2, WIDTH + .25):
+            props.wagon_wheel(.68, 0, paint="d8a040", at=(1.2, y, -.03))
+            props.wagon_wheel(.45, 0, paint="d8a040", at=(-.2, y, -.03)) if y > 0 else None
+        for x, z in ((1.2, .68), (-.2, .45)):
+            beam((x, -.25, z), (x, WIDTH + .25, z), .09, wood())
+            box((.14, WIDTH, .95 - z), (x, WIDTH / 2, (.95 + z) / 2), wood())
+        for i in range(3):
+            box((.5 - i * .06, .3, .135), (-.2, -.02, .07 + i * .135), wood(), U(-14, 14))
+        for y in (.1, WIDTH - .1):
+            tube([(LENGTH - .3, y, .9), (LENGTH + .8, y, .8), (LENGTH + 1.7, y, .4), (LENGTH + 2.5, y, .04)], .04,
+                 wood("b83c28"))
+        box((.7, WIDTH, .05), (LENGTH + .4, WIDTH / 2, .95), wood())
+        box((.42, WIDTH, .42), (LENGTH + .3, WIDTH / 2, 1.18), wood("48705c"))
+        rounded((.46, WIDTH, .11), (LENGTH + .32, WIDTH / 2, 1.44), leather(), .05)
+        props.lantern(4, .25, at=(LENGTH + .5, -.05, TOP - .05))

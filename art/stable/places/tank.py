@@ -1,0 +1,102 @@
+"""The water tank, and the pipe that leaves it for the stable with one elbow missing."""
+from kit import buildings, items, props
+from kit.core import *
+from kit.nature import all as nature
+
+RADIUS, DECK, TALL = 1.5, 1.95, 2
+ELBOW, VALVE = Vector((1.85, -2, .52)), Vector((1.85, -2.1, 1.45))
+GAP, BORE = .225, .05
+SHELF = Vector((-1.2, -1.95, 1.2))
+
+
+def _vat():
+    for i in range(44):
+        with group(turn=i * 360 / 44):
+            box((.208, .05, TALL + U(0, .05)), (0, -RADIUS + U(-.006, .006), TALL / 2),
+                wood("6c9ca0", "4a4034", "b0a488", .5), (-1.5, 0, 0))
+    cylinder(RADIUS - .07, TALL, (0, 0, 0), plain("20180f"))
+    for z in (.14, .5, 1.4, 1.85):
+        radius = RADIUS + .06 - z * .026
+        lathe([(radius - .03, z), (radius, z), (radius, z + .07), (radius - .03, z + .07)], (0, 0, 0), iron(.6), sides=44)
+    for i, letter in enumerate("AGUA"):
+        with group(turn=i * 19 - 14):
+            lettering(letter, .46, (0, -RADIUS - .045, .98), material("d8d0b8", "f8f0dc", 2))
+    for row in range(5):
+        radius, z = RADIUS + .28 - row * .36, TALL + row * .2
+        lathe([(radius, z - .03), (radius, z + .02), (max(0, radius - .44), z + .24)], (0, 0, 0),
+              wood(None, "54382c", "b0805c"), row * 9, 18, False)
+    ball(.1, (0, 0, TALL + 1.1), brass())
+
+
+def _trestle():
+    timber = wood(None, "4c3828", "b8986c")
+    for turn in range(0, 360, 90):
+        with group(turn=turn):
+            beam((-1.35, -1.35, .2), (-1.15, -1.15, DECK - .1), .2, timber)
+            roughen(rounded((.45, .45, .3), (-1.35, -1.35, .1), stone(), .05), .02)
+            for side in (-1, 1):
+                beam((side * 1.3, -1.4 - side * .02, .35), (-side * 1.15, -1.22 - side * .02, DECK - .25), .13, timber, .05)
+            box((3.2, .17, .2), (0, -1.18, DECK - .16 - turn % 180 / 9000), timber)
+    buildings.floor(-1.65, 1.65, -1.65, 1.65, DECK, pitch=.24)
+
+
+def _flange(at, turn):
+    with group(at, turn):
+        lathe([(0, .03), (BORE * .8, .03), (BORE * .8, 0), (.086, 0), (.086, .025), (.06, .025), (.06, .07), (0, .07)],
+              (0, 0, 0), brass())
+        cylinder(BORE * .8, .005, (0, 0, .005), plain("080606"))
+        for x, y in circle(.072, 6):
+            cylinder(.009, .05, (x, y, -.008), steel(), sides=6)
+
+
+def _outlet(reach):
+    x, y, z = ELBOW
+    props.pipe_run([(1, -.9, DECK + .35), (1, y, DECK + .35), (x, y, DECK + .35), (x, y, z + GAP + .07)], BORE, "copper")
+    props.pipe_run([(x + GAP + .07, y, z), (x + reach, y, z)], BORE, "copper")
+    _flange((x, y, z + GAP), 0)
+    _flange((x + GAP, y, z), (0, 90, 0))
+    ball(.1, (x, y, VALVE.z), brass())
+    rod((x, y, VALVE.z), VALVE, .03, brass())
+    buildings.wall(x - .33, x + .33, .95, 1.85, "planks", "ece4d0", y=y + .13, ruin=0, wear=.25)
+    roughen(rounded((.85, .3, 1), (x + .06, y + .27, .47), stone("1c2428", "445050", 1.5), .04), .012)
+    for leg in (.75, 1.4):
+        for side in (-1, 1):
+            beam((x + leg + side * .16, y + side * .07, 0), (x + leg - side * .07, y + side * .07, z + .12), .05, wood())
+    chalk = plain("f4f0e0")
+    for radius in (.05, .165):
+        line = [(.165 - radius, .22), *circle(radius, 6 if radius > .1 else 2, (.165, .165), 180, 270),
+                (.22, .165 - radius)]
+        for a, b in zip(line, line[1:]):
+            a, b = (Vector((x - .025 + u, y + .1, z - .075 + v)) for u, v in (a, b))
+            crisp(beam(a.lerp(b, .2), a.lerp(b, .8), .012, chalk))
+
+
+@model
+def missing_elbow():
+    """The pipe item, turned and sized to close the gap, for a tank with the same origin."""
+    elbow = items.tuberia(turn=(0, 180, 0))
+    with inside(None):
+        parent, elbow.parent = elbow.parent, None
+        low, high = bounds(elbow)
+    elbow.parent = parent
+    size = (GAP + .083) / (high.x - low.x)
+    place(elbow, ELBOW + Vector((GAP, 0, GAP)) - Vector((high.x, (low.y + high.y) / 2, high.z)) * size, scale=size)
+
+
+@model
+def tank(reach=1.9, wheel=True):
+    """The pipe runs `reach` beyond the gap. In the close-up the game draws the valve's wheel itself."""
+    with seeded("tank"):
+        _trestle()
+        with group((0, 0, DECK)):
+            _vat()
+        _outlet(reach)
+        with group(SHELF):
+            box((1.35, .5, .05), (0, 0, -.025), wood(None, "5c4028", "c8a470"))
+            buildings.wall(-.72, .62, -SHELF.z, .62, "planks", mat=wood(None, "201814", "54402c"), y=.27, ruin=0)
+            for x in (-.55, .55):
+                beam((x, .25, -.5), (x, -.18, -.05), .06, wood())
+            buildings.roof(1.6, .4, at=(-.05, -.02, .6), turn=(22, 0, 0))
+        nature.vines((-1.6, -1.66, DECK), (.9, -1.66, DECK), .55, 12)
+        if wheel:
+            props.valve(.22, at=VALVE)
