@@ -1,0 +1,23 @@
+"""The trunk on the loft's floor, and the padlock that the bolt cutters take off."""
+from mathutils import Euler
+
+from camp.places.loft import TRUNK, rigger_loft
+from camp.places.strong_trunk import STAPLE, padlock, strong_trunk
+from kit.studio import *
+
+DISTANCE, VIEW = 2.05, dict(focal=540, pitch=21, yaw=2)
+made = rigger_loft()
+hide(made.infill).keep()
+trunk = strong_trunk(**TRUNK)
+grade(shafts=0)
+staple = Vector(TRUNK["at"]) + Euler((0, 0, math.radians(TRUNK["turn"]))).to_matrix() @ STAPLE
+eye = staple - Camera(**VIEW).ray(285.6, 198) * DISTANCE
+cam = Camera(eye.z, at=eye.xy, **VIEW)
+fill(eye + Vector((-.9, .3, .3)), staple, "ffe0b8", 14, 1)
+cam.focus(DISTANCE + .1, 3)
+for x, y, turn in ((-.95, 4.75, 20), (-.88, 4.95, 70), (.72, 4.6, -30), (.7, 4.9, 50)):
+    box((.19, .1, .09), (x, y, .045), stone("a08058", "d0b080", 1.5), turn)
+lock = cam.fit(padlock(turn=(-12, 0, 8)), room.box("e2015candado.png"), DISTANCE - .04, fill=.98)
+
+room.patch("e215abierto.jpg", move(part(trunk, "lid"), turn=(-100, 0, 0)))
+room.sprite("e2015candado.png", lock)

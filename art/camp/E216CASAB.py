@@ -1,0 +1,25 @@
+"""The paymaster's house, behind what is left of its garden."""
+from camp.places.adobe_house import adobe_house
+from camp.places.clerk_house import DOOR, clerk_house
+from camp.places.diggings import diggings
+from kit.studio import *
+
+DEPTH = 7.5
+door = room.box("e216abierto.jpg")
+cam = Camera(height=1.8, horizon=door.y - (1.8 - (DOOR[2] + DOOR[3]) / 2) * 430 / DEPTH)
+foot = cam.at(door.x, 0, DEPTH).xy.to_3d()
+diggings(cam, (.5, .8, -.33), 5, clear=[(254, 290, 330, 130)], paths=[[(250, 356), (254, 295)]],
+         scorched=[(250, 366, 600, 36)], mesas=[(470, 110, 60)])
+house = clerk_house(at=foot)
+adobe_house(at=foot + Vector((8, 3, 0)), turn=-14)
+props.fence(2.2, "picket", "d8ccb0", at=cam.on(36, 340), turn=(0, 3, 10), scale=.7)
+props.fence(2.2, "picket", "d8ccb0", at=cam.on(472, 340), turn=(-12, 0, -14), scale=.7)
+props.street_lamp(25, at=cam.on(446, 300))
+nature.plant(nature.dead_tree, cam.on(-8, 285), 5)
+for x in (176, 334):
+    pot = cam.on(x, 314)
+    props.clay_pot(at=pot)
+    nature.plant(nature.agave, pot + Vector((0, 0, .4)), .35)
+nature.smoke(cam, 440, 230, 200, 12, drift=.2, density=.5)
+
+room.patch("e216abierto.jpg", move(part(house, "door"), turn=82))

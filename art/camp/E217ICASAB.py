@@ -1,0 +1,5 @@
+"""The parlour: the annex opens on the left, and the painting hangs on the right."""
+from camp.places.parlour import parlour
+from kit.studio import *
+
+parlour()

@@ -1,0 +1,80 @@
+"""The paymaster's parlour, with the painting that remembers his desk's combination for him."""
+from PIL import Image, ImageDraw, ImageEnhance
+
+from ink import clues
+from kit import buildings, moods, props
+from kit.buildings import Door, Window
+from kit.core import *
+from kit.props import artwork
+
+from .clerk_house import damask
+
+BACK, PAINTING = 4.85, Vector((1.75, 4.85, 1.7))
+CUSHION = Vector((PAINTING.x + .27, BACK - .24, .92))
+
+
+def annex_paper():
+    return buildings.wallpaper("5c7458", "b0b484", "stripes", .3)
+
+
+def _canvas():
+    """The four quills on ivory medallions, over a darkened landscape."""
+    canvas = ImageEnhance.Brightness(artwork.landscape().convert("RGB").resize((900, 1000))).enhance(.8)
+    draw = ImageDraw.Draw(canvas)
+    for x, y, radius in ((80, 19, 17), *((x, y, 35) for x in (39, 121) for y in (69, 151))):
+        x, y, radius = 50 + x * 5, 25 + y * 5, radius * 5 + 9
+        draw.ellipse((x - radius, y - radius, x + radius, y + radius), "#e0d0a4", "#c8983c", 10)
+    clue = clues.quills((800, 950), (28, 20, 24), washes=True)
+    canvas.paste(clue, (50, 25), clue)
+    return canvas
+
+
+@model
+def quill_painting():
+    gilt, (x, z) = metal("dcac48", .4, "6c4c20", .25, 5, .55), (.54, .6)
+    decal(_canvas(), x * 2, (0, -.03, 0))
+    for grow, radius, y in ((0, .012, -.04), (.035, .03, -.04), (.072, .014, -.07)):
+        corners = [Vector((a * (x + grow), y, b * (z + grow))) for a, b in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
+        for start, end in zip(corners, corners[1:] + corners):
+            rod(start, end, radius, gilt)
+            for i in range(34) if grow == .035 else ():
+                ball((.014, .012, .014), start.lerp(end, i / 34) - Vector((0, .027, 0)), gilt, sides=8)
+    for a, b in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+        for dx, dz in (*circle(.036, 7), (0, 0)):
+            ball(.022, (a * (x + .04) + dx, -.085, b * (z + .04) + dz), gilt, sides=8)
+
+
+def _sideboard():
+    props.counter(2.15, rail=False, at=(PAINTING.x + .1, BACK - .28, 0), scale=(.9, .8, .92 / 1.05))
+    box((1.3, .4, .004), (PAINTING.x, BACK - .29, .924), cloth("d8ccb0"))
+    rounded((.34, .19, .06), CUSHION + Vector((0, -.06, .045)), cloth("1c2c50"), .028, (42, 0, 0))
+    props.oil_lamp(7, "58987c", at=(PAINTING.x + .82, BACK - .3, .92))
+    props.candle(3, at=(PAINTING.x - .76, BACK - .3, .92))
+
+
+def parlour():
+    """Builds and lights it, and returns its camera."""
+    with seeded("parlour"):
+        cam = Camera(height=1.45, horizon=115)
+        moods.interior("camp", (.84, .42, -.3), 8, 75)
+        grade(shafts=.25)
+        doorway = Door((-2.16, -1.3, 0, 2.2), None, trim="c8b890")
+        buildings.shell(-2.75, 3.3, BACK, 3, holes=[doorway], mat=damask(), wainscot=.85,
+                        left_holes=[Window(2.9, glazed=False, size=(1.2, 1.5))])
+        buildings.wall(-4.4, -.5, 0, 3, "sheet", mat=annex_paper(), y=7.6)
+        buildings.floor(-4.4, -.5, BACK + .1, 7.7)
+        box((4, 2.8, .1), (-2.5, 6.4, 3), plain("806850"))
+        props.shelves(1.2, 2.1, "books", at=(-3.05, 7.58, 0))
+        props.stool(.7, at=(-2.15, 6.8, 0))
+        lamp((-1.5, 6.2, 2), "ffd090", 90)
+        quill_painting(at=PAINTING)
+        _sideboard()
+        props.fireplace(True, at=(-.15, BACK, 0), scale=.92)
+        props.wall_clock(at=(-.15, BACK - .45, 2.05), scale=.9)
+        props.rug(2.8, 1.5, "38586c", at=(0, 3.45, .01))
+        props.armchair("487060", at=(.75, 3.35, 0), turn=-48, scale=.85)
+        props.round_table(.36, False, at=(1.35, 2.55, 0), scale=.8)
+        props.coffee_pot("e0d8c4", at=(1.3, 2.55, .61), scale=.8)
+        props.mug(at=(1.15, 2.45, .61))
+        spot((.7, 2.9, 2.6), PAINTING, "ffe0b0", 85, 55, size=.2)
+    return cam

@@ -1,0 +1,118 @@
+"""The paymaster's desk. Its lock is laid out in the canvas pixels of its close-up."""
+from ink import emblems
+from kit import game
+from kit.core import *
+
+from .plan import Plan
+
+PLAN = Plan(420, 386)
+HALF, FRONT, BACK, DEPTH = .8, .99, 1.12, .56
+KEYHOLE = (243.75, 68.6)
+FACING = (90, 0, 0)
+
+
+def _gilt():
+    return metal("e0b050", .32, "6e5426", .25, 9, .8)
+
+
+def _outline(left, top, right, bottom, radius, mat, back=0):
+    corners = [PLAN.at(x, y, back) for x, y in ((left, top), (right, top), (right, bottom), (left, bottom))]
+    for start, end in zip(corners, corners[1:] + corners):
+        rod(start, end, radius, mat)
+        ball(radius * 1.5, start, mat)
+
+
+@model
+def dial():
+    """A blued bar, the same at both ends, on an ivory face."""
+    lathe([(.058, 0), (.058, .01), (.052, .013), (.05, .009), (0, .009)], (0, 0, 0), plain("f0e0b8", .5), FACING, 48)
+    ring(.055, .0035, (0, -.012, 0), _gilt(), FACING, 48)
+    extrude([(0, .055), (.011, .036), (.011, -.036), (0, -.055), (-.011, -.036), (-.011, .036)], .016, (0, -.02, 0),
+            plain("0c1428", .8), bevel=.003)
+    ball(.007, (0, -.029, 0), _gilt())
+
+
+def _bezel(x, y):
+    with group(PLAN.at(x, y, -.012)) as bezel:
+        lathe([(.088, 0), (.086, .007), (.064, .009), (.061, 0)], (0, 0, 0), _gilt(), FACING, 48)
+        for dx, dz in circle(.075, 8):
+            rod((dx * .9, -.009, dz * .9), (dx * 1.1, -.008, dz * 1.1), .003, plain("20140c"))
+    crisp(bezel)
+
+
+def _scroll(x, y, side, up):
+    turns = [(x + side * (7 + 15 * (1 - t) * math.cos(t * 11)), y + up * 15 * (1 - t) * math.sin(t * 11))
+             for t in (i / 24 for i in range(22))]
+    stem = [(x + side * 72, y + up * 4), (x + side * 52, y - up * 9), (x + side * 32, y - up * 10)]
+    tube([PLAN.at(*point, -.012) for point in stem + turns], .003, _gilt(), steps=2)
+
+
+def _lock():
+    box((.66, .02, .63), PLAN.at(240, 129), material("183838", "285450", 14, .5, bump=.3, cracks=.3))
+    _outline(100, -4, 380, 262, .012, polished("4c2410", "b06c34", 2), -.012)
+    _outline(110, 6, 370, 252, .003, _gilt(), -.012)
+    with group(PLAN.at(*KEYHOLE, -.014)) as plate:
+        half = spline([(0, .118), (.022, .092), (.052, .07), (.045, .03), (.064, 0), (.045, -.03), (.052, -.07),
+                       (.022, -.092), (0, -.118)], 4)
+        extrude(half + [(-x, z) for x, z in half[-2:0:-1]], .008, (0, 0, 0), _gilt(), bevel=.003)
+        stain = [(x * U(.03, .038), z * (.052 if z > 0 else U(.06, .09))) for x, z in circle(1, 26)]
+        extrude(stain, .001, (0, -.0075, 0), material("54240c", "a85820", 30))
+        extrude(circle(.02, 16, (0, .012), -58, 238) + [(-.018, -.045), (.018, -.045)], .001, (0, -.009, 0),
+                plain("080404"))
+    crisp(plate)
+    with group(PLAN.at(236, 178, -.012)):
+        decal(emblems.quill(256, (244, 208, 120)), .13, (0, -.001, 0))
+    for side in (-1, 1):
+        _scroll(240 + side * 8, 124, side, 1)
+    centres = [(one["x"], one["y"]) for one in game.layout("E221ESCRITORIO")["pictures"] if "dial" in one["file"]]
+    for centre in centres:
+        _bezel(*centre)
+    with group(name="dials"):
+        for centre in centres:
+            dial(at=PLAN.at(*centre, -.012))
+
+
+def _drawer(left, top, right, bottom, walnut):
+    middle = PLAN.at((left + right) / 2, (top + bottom) / 2)
+    box(((right - left) / PLAN.scale, .03, (bottom - top) / PLAN.scale), middle, walnut, bevel=.008)
+    _outline(left + 10, top + 10, right - 10, bottom - 10, .002, plain("d0a060"), -.015)
+    box((.11, .006, .035), middle + Vector((0, -.017, .015)), _gilt())
+    tube([middle + Vector((x, -.028, z + .015)) for x, z in circle(.04, 7, start=180, end=360)], .005, _gilt())
+
+
+def _well():
+    """The planked hollow under the lid."""
+    planks = wood(None, "8c5424", "e0a050")
+    boxes([((HALF * 2 - .1, .02, .066), (0, DEPTH - .04, BACK - .05 - i * .07)) for i in range(5)] +
+          [((.03, DEPTH - .06, .3), (side * (HALF - .06), DEPTH / 2, .84)) for side in (-1, 1)] +
+          [((HALF * 2 - .1, DEPTH - .06, .02), (0, DEPTH / 2, .78))], planks)
+
+
+@model
+def pay_desk():
+    """Its parts are the "dials" and the "lid", which slides back under the pigeonholes."""
+    with seeded("desk"):
+        walnut, dark = polished("2c160c", "8c5830", 2), polished()
+        box((HALF * 2, .03, FRONT - .1), (0, .025, FRONT / 2 + .05), dark)
+        for side in (-1, 1):
+            extrude([(0, .1), (DEPTH + .3, .1), (DEPTH + .3, BACK), (DEPTH, BACK), (0, FRONT)], .045,
+                    (side * (HALF - .02), .005, 0), walnut, 90)
+            lathe([(.03, 0), (.06, .04), (.035, .08), (.05, .11)], (side * (HALF - .07), .06, 0), dark)
+            for top in (-6, 86, 178):
+                _drawer(240 + side * 236 - 82, top, 240 + side * 236 + 82, top + 86, walnut)
+        _drawer(-78, 274, 558, 330, walnut)
+        boxes([((HALF * 2 + .02, .07, .035), (0, .01, z)) for z in (.11, FRONT - .02)], walnut)
+        _lock()
+        _well()
+        slope = math.degrees(math.atan2(BACK - FRONT, DEPTH))
+        with group((0, .03, FRONT), (slope, 0, 0), name="lid"):
+            box((HALF * 2 - .08, DEPTH, .02), (0, DEPTH / 2, 0), dark)
+            box((HALF * 2 - .22, DEPTH - .16, .004), (0, DEPTH / 2, .011), leather("38685c"))
+        boxes([((HALF * 2, .3, .025), (0, DEPTH + .15, BACK + z)) for z in (0, .19, .38)] +
+              [((.02, .28, .38), (HALF * (i / 3.5 - 1) * .98, DEPTH + .15, BACK + .19)) for i in range(8)] +
+              [((HALF * 2, .02, .38), (0, DEPTH + .29, BACK + .19))], walnut)
+        for i in range(7):
+            for z in (.04, .23):
+                for k in range(rnd.randrange(4)):
+                    x = HALF * ((i + .5) / 3.5 - 1) + (k - 1) * .055
+                    rod((x, DEPTH - U(0, .04), BACK + z), (x, DEPTH + .25, BACK + z), .026, paper())
