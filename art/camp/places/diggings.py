@@ -46,7 +46,7 @@ def trestle(stations, height):
         box((.28, 1.7, .24), (x, 0, height - .4), timber)
     for a, b in zip(stations, stations[1:]):
         for y in (-.55, .55):
-            beam((a - .2, y, height - .15), (b + .2, y, height - .15 + U(-.02, .02)), .3, timber)
+            beam((a, y, height - .15), (b, y, height - .15 + U(-.02, .02)), .3, timber)
             for near, far in ((a, b), (b, a)):
                 end = (far, y * 1.8, .5) if b - a < 3.5 else (near, y * 1.2, height - 1.5)
                 start = (near, y * 1.1, height - .5) if b - a < 3.5 else (near + (far - near) * .18, y, height - .25)

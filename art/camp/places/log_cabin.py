@@ -20,7 +20,7 @@ def _planks():
         for i, (z, tilt) in enumerate(((.58, 6), (.27, -8), (-.02, 4), (-.3, -5), (-.58, 7), (0, 50))):
             length = 1.5 if i == 5 else U(1.08, 1.14)
             with group((0, -.035 * (i == 5) - .004 * i, z), (0, tilt, 0)):
-                box((length, .03, U(.17, .2)), (0, 0, 0), wood(None, "84643c", "e0c48c"))
+                box((length, .03, U(.17, .2)), (0, 0, 0), wood(None, "94744c", "ecd49c"))
                 for side in (-1, 1):
                     heads = [(side * (length / 2 - U(.03, .2)), -.017, U(-.065, .065)) for _ in range(7)]
                     buildings.nails(heads, .013)
@@ -29,9 +29,10 @@ def _planks():
 
 
 def _walls():
-    door = Door(0, "plank", "4c8c88", "a88448", open=26, size=(.92, 1.95), sill=DECK)
+    door = Door(0, "plank", "4c8c88", "4c3424", open=26, size=(.92, 1.95), sill=DECK)
     window = Window(-1.35, SULPHUR, (2, 2), broken=0, curtains="b8402c", lit=True, size=(.62, .7), sill=1.25)
-    wall(-HALF, HALF, 0, EAVES, "log", holes=[door.rect, window.rect], mat=logs())
+    gaps = [(left - .07, right + .07, bottom, top) for left, right, bottom, top in (door.rect, window.rect)]
+    wall(-HALF, HALF, 0, EAVES, "log", holes=gaps, mat=logs())
     with group((0, -.05, 0)):
         door.build()
         window.build()

@@ -47,10 +47,10 @@ def _frame():
 
 def _dam():
     culvert = PLAN.rect(170, 120, 229, 181)
-    wall(-3.1, 2.9, 0, 1.8, "stone", "848890", [culvert], y=.1, pitch=.24)
+    wall(-3.7, 3.5, 0, 1.8, "stone", "848890", [culvert], y=.1, pitch=.24)
     with group((0, .14, 0)):
         recess(culvert, .7, material("101414", "2c3430"))
-    boxes([((.58, .3, .1), (-2.85 + i * .6, .22, 1.84), U(-2, 2)) for i in range(10)], stone("6c6860", "b8ac94"))
+    boxes([((.58, .3, .1), (-3.4 + i * .6, .22, 1.84), U(-2, 2)) for i in range(12)], stone("6c6860", "b8ac94"))
     for i in range(9):
         box((.06 + .06 * (i % 2 == 0), .01, .018), (-1.2, .03, .75 + i * .11), plain("20181c"))
     box((.17, .03, 1.15), (-1.2, .05, 1.2), wood(CREAM))
@@ -85,7 +85,8 @@ def _water_wheel(radius):
         extrude(circle(radius, 32), .05, (0, y, 0), wood("743824", wear=.55), holes=[circle(radius * .82, 32)])
         boxes([((radius * 1.8, .06, .09), (0, y, 0), (0, a, 0)) for a in range(10, 190, 45)], wood())
     rivets(circle(radius * .91, 24), -.23, 1, .022)
-    boxes([((.3, .42, .03), (x, 0, z), (0, 20 - i * 15, 0)) for i, (x, z) in enumerate(circle(radius * .94, 24))], wood())
+    paddles = enumerate(circle(radius * .94, 24))
+    boxes([((.3, .42, .03), (x, 0, z), (0, 20 - i * 15, 0)) for i, (x, z) in paddles], wood())
     cylinder(.16, .8, (0, .5, 0), iron(.5), (90, 0, 0))
 
 

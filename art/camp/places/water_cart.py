@@ -55,4 +55,4 @@ def tunnel(cam, x, foot, size, reach=3.4):
     with group(sill, scale=scale):
         props.mine_portal(1.5, 1.55, "MINA", depth=0)
         props.lantern(power=60 * scale ** 2, at=(-.05, .55, .75), colour=TEAL)
-        props.rails([(x, y, -.06) for x, y in ((0, 3), (0, 0), (-.3, -1.8), (-1.6, -3.4), (-4, -4.7))])
+        props.rails([(x, y, -.06) for x, y in ((0, 3), (0, 0), (-.3, -1.8), (-1.3, -3.4), (-2.6, -5.6))])

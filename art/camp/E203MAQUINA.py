@@ -1,0 +1,23 @@
+"""The stamp mill's engine. A rope behind its door holds up the hatch where the rusty key lies."""
+from camp.places.diggings import OCHRE, diggings, trestle, vent
+from camp.places.stamp_mill import PLAN, stamp_mill
+from kit.studio import *
+
+cam = PLAN.camera(horizon=150, focal=520)
+diggings(cam, (.7, .58, -.4), 5, clear=[(230, 200, 400, 230)], mesas=[(470, 90, 76)])
+mill = stamp_mill()
+trestle((-14, -11, -8.2, -5.6, -3, -.4, 2.2), 4.9, at=(-3, 19, 0), turn=-8)
+props.ore_heap(.5, "8c7434", at=cam.on(28, 304))
+props.ore_heap(.45, "303038", at=cam.on(462, 296))
+props.drum("743824", at=cam.on(500, 268))
+nature.outcrop(cam.on(-30, 372), .8, colours=OCHRE)
+vent(cam, 462, 212, .6, 80)
+nature.smoke(cam, 408, 92, 70, 5.5, colours="a09888 e0d8c0 fff8e0", density=.5)
+
+rope = props.rope([PLAN.at(316.6, y, .02) for y in (146, 180, 211)], .034)
+key = cam.fit(items.llavemetal(turn=(-12, 80, 0)), room.box("e203llave.png").moved(0, 3), depth=5.2, fill=.92)
+glimmer = lamp(PLAN.at(305, 244, -.2), "ffe0b0", 2.5)
+room.patch("e203abierto.png", move(part(mill, "door"), turn=108))
+room.sprite("e203cuerda.png", rope, over="e203abierto.png")
+room.patch("e203compuerta.jpg", move(part(mill, "hatch"), turn=(112, 0, 0)), show(glimmer), feather=4)
+room.cutout("e203llave.png", key, over="e203compuerta.jpg")
