@@ -3,8 +3,8 @@ from kit.studio import *
 
 BACK, HALF, SPRING = 7.4, 3, 1.5
 cam = Camera(height=1.7, horizon=112)
-moods.interior("town", ambient=85)
-grade(shafts=.7, vignette=.45)
+moods.interior("town", ambient=65)
+grade(shafts=.7, vignette=.5, contrast=1.08)
 shell(-HALF, HALF, BACK, 3.7, "stone", floor="stone", ceiling="beams")
 
 
@@ -77,7 +77,7 @@ for x, y in ((-2.45, 5.7), (-2.3, 3.9)):
     props.barrel(at=(x, y, 0))
 props.candles(5, 10, at=(-2.3, 3.9, .9))
 props.lantern(75, 1.1, at=(1, 3.6, 3.5))
-props.basket("5c2448", at=cam.on(385, 345), scale=1.3)
+props.barrel(at=cam.on(490, 400, .33), turn=(0, 90, 28))
 props.broken_boards(5, at=cam.on(20, 330))
 props.barrel("broken", at=cam.on(-20, 350))
 props.cobweb(.6, at=(-2.3, 6.85, 2.05))

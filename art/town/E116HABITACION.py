@@ -56,10 +56,10 @@ with group(cam.on_wall(377, 52, BACK - .03)):
     box((1.57, .01, .45), (0, -.045, 0), paper("f4e8c8"))
     decal(clues.tune_staff(1170, (30, 18, 12), washes=True), 1.52, (0, -.052, .015))
 
-props.iron_bed(QUILT, at=(-1.08, 2.66, 0))
+props.iron_bed(QUILT, at=(-1.02, 2.6, 0), turn=12)
 for radius, z, colour in ((.19, .6, "c87880"), (.14, .77, "e0d0a8")):
-    cylinder(radius, .16, (-1.3, 2.98, z), paper(colour))
-    cylinder(radius + .008, .04, (-1.3, 2.98, z + .13), paper("58283c"))
+    cylinder(radius, .16, (-1.3, 2.85, z), paper(colour))
+    cylinder(radius + .008, .04, (-1.3, 2.85, z + .13), paper("58283c"))
 props.washstand(at=(1.15, 3.85, 0))
 props.coat("a03050", at=cam.on_wall(112, 30, BACK - .03))
 props.mirror(at=cam.on_wall(40, 58, BACK - .02))

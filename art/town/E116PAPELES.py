@@ -54,7 +54,7 @@ for turn, level, colour in ((7, -.004, "c8b080"), (-4, -.002, "dcc89c"), (.6, 0,
     box((.385, .425, .001), cam.on(244, 146, level), paper(colour), turn)
 decal(emblems.badge(256, emblem=emblems.dollar, washes=True), .066, cam.on(338, 36, .001), (-90, 0, 0))
 lettering("HOTEL\nLA FORTUNA", .011, cam.on(172, 262, .001), plain("7c2c28"), (-90, 0, 0), thick=.0002)
-props.inkwell(at=cam.on(470, 110, .022), turn=(-80, 0, -12), scale=.9)
+props.inkwell(at=cam.on(462, 66, .022), turn=(92, 0, 14), scale=.9)
 for x, y, radius in ((462, 128, .034), (444, 150, .02), (478, 158, .012), (428, 172, .006)):
     lump((radius, radius * .85, .001), cam.on(x, y, -.005), plain("0c1028", .15), smooth=True)
 props.ledger(at=cam.on(-62, 50, -.012), turn=14, scale=.72)

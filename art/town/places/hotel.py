@@ -46,11 +46,11 @@ def _tower(furnished, hands):
     buildings.steps(2.4, DECK, 2, at=(0, -1.82, 0))
     if furnished:
         buildings.floor(-1.55, 1.55, 0, 3, DECK)
-        buildings.wall(-1.55, 1.55, DECK, 3.6, "sheet", mat=wallpaper("7a2c30", "a8584c"), y=2.9)
-        props.counter(2.6, at=(0, 2, DECK))
-        props.oil_lamp(30, at=(.75, 2, DECK + 1.05))
-        props.painting("lady", at=(-.1, 2.88, DECK + 1.75))
-        lamp((0, 1, 2.7), "ffc080", 70, .15)
+        buildings.wall(-1.55, 1.55, DECK, 3.6, "sheet", mat=wallpaper("9c6440", "c89860"), y=2.9)
+        props.counter(1.6, at=(-.9, 2.4, DECK))
+        props.oil_lamp(30, at=(-.5, 2.4, DECK + 1.05))
+        props.painting("lady", at=(.45, 2.88, DECK + 1.75))
+        lamp((0, 1, 2.7), "ffd890", 240, .15)
 
 
 def _wing():
