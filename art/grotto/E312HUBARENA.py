@@ -1,0 +1,41 @@
+"""The sands: the track forks at a stranded wagon, left to the storehouse and right to the gorge."""
+from PIL import Image, ImageChops
+
+from grotto.places import gorge, mouth, storehouse, terrain
+from kit.studio import *
+
+TRACKS = ([(228, 362), (190, 280), (146, 215), (130, 172), (103, 152)],
+          [(262, 362), (306, 280), (362, 212), (388, 174), (396, 158)])
+cam = Camera(height=2.5, horizon=122)
+plug, steps = room.box("e312rocab.png"), room.box("e312escalera.png")
+land = nature.desert(cam, "sands", clear=[(100, 130, 110, 70), plug.grown(20), (240, 200, 330, 110)], mood=mouth.DUSK,
+                     flat=44, growth=1.6, path_width=.85, mesas=[(205, 74, 38), (-10, 70, 26)],
+                     paths=TRACKS)
+for track in TRACKS:
+    terrain.duckboards(cam, track, .95)
+site = dict(at=storehouse.behind(cam.on(steps.x, 150.5)), turn=storehouse.TURN)
+storehouse.storehouse(**site)
+ladder = storehouse.ladder(**site)
+rock = gorge.gorge(cam, plug)
+
+props.covered_wagon(torn=True, at=cam.on(226, 163, -.3), turn=(4, -6, -24))
+for x, radii in ((208, (1.7, 1.2, .5)), (252, (1.5, 1.2, .36))):
+    terrain.drift(radii, cam.on(x, 166, -.1))
+props.signpost((("DR. MARSH", -1), ("EL SALTO", 1)), at=cam.on(248, 300), turn=(0, 3, 0), scale=.8)
+nature.outcrop(cam.on(250, 304), .55)
+nature.plant(nature.saguaro, cam.on(2, 250), 4.3)
+props.carcass(at=cam.on(440, 236), turn=-20)
+nature.outcrop(cam.on(510, 335), 1.6)
+nature.plant(nature.agave, cam.on(110, 335), .7)
+nature.plant(nature.cottonwood, cam.on(500, 188), 3.4)
+nature.scatter(land, nature.flowers, 12, region=(470, 200, 110, 40), colour="f4e8f0")
+nature.scatter(land, nature.grass, 26, region=(400, 188, 240, 24), clear=[plug], colours="27402e 4a7040 8aa85a")
+
+
+def darker(picture):
+    """So far off, pale rungs would be lost on the pale wall."""
+    return ImageChops.multiply(picture, Image.new("RGBA", picture.size, "#806058"))
+
+
+room.cutout("e312escalera.png", ladder, shadow=.6, retouch=darker)
+room.cutout("e312rocab.png", rock, shadow=.6)

@@ -1,0 +1,43 @@
+"""The gorge that leads to the waterfall, and the rock that plugs it. All is measured by the plug's canvas box."""
+import numpy as np
+
+from kit.core import *
+from kit.nature import all as nature
+from kit.nature.meshes import generator, surface, unit
+from kit.nature.strata import weathered
+
+from .mouth import ROCK
+
+GREY = "403a48 6c6470 988c90 c0b4a8"
+LEFT = ((-.95, .6), (-.8, .15), (-.72, -.05), (-.68, -.5), (-.56, -.62), (-.4, -.56), (-.36, -.1), (-.3, .6))
+RIGHT = ((.3, .6), (.36, 0), (.4, -.4), (.56, -.5), (.64, -.72), (.71, -.84), (.69, -1.13), (.9, -1.13), (.9, -.86),
+         (1.02, -.7), (1.1, -.42), (1.24, -.34), (1.3, .1), (1.42, .6))
+HEAD = ((-.7, .5), (-.6, -.7), (-.44, -1.02), (-.14, -1.06), (-.04, -.82), (.14, -.82), (.22, -.98), (.5, -.9),
+        (.6, -.6), (.9, .5))
+
+
+def stone(cam, box, depth, colours, fill):
+    """A rounded, many-sided boulder that fills a box."""
+    grid = np.moveaxis(np.mgrid[(slice(-1.4, 1.4, 100j),) * 3], 0, -1).astype("float32")
+    facets = unit(np.vstack((np.eye(3), -np.eye(3), generator().normal(size=(20, 3))))).astype("float32")
+    skin = surface(np.log(np.exp((grid @ facets.T - 1) * 30).sum(-1)) / 30, lambda index: index / 99 * 2.8 - 1.4)
+    return cam.fit(add(weathered(*skin, .6, colours, rough=.9), scale=(1, .55, 1)), box, depth, fill=fill, stretch=True)
+
+
+def gorge(cam, plug):
+    """Builds the walls and the distant fall, and returns the plug."""
+    def seen(outline):
+        return [(plug.x + u * plug.width, plug.y + v * plug.height) for u, v in outline]
+
+    depth = cam.on(plug.x, plug.bottom - plug.height * .06).y
+    metres = cam.metres(plug.width, depth)
+    with seeded("gorge"):
+        for outline in (LEFT, RIGHT):
+            nature.crag(cam, seen(outline), depth * 1.07, metres * .4, block=metres * .17, colours=ROCK)
+        nature.crag(cam, seen(HEAD), depth * 1.45, metres * .4, block=metres * .24, moss=.2,
+                    colours="2c2038 503850 785464 a07878")
+        foot = float(cam.project((0, depth * 1.36, 0))[1])
+        nature.waterfall(cam, [*seen(((.05, -.84), (.04, -.3))), (plug.x + plug.width * .03, foot)], depth * 1.36,
+                         (plug.width * .13, plug.width * .24))
+        lamp(cam.at(plug.x, plug.y, depth * 1.24), "60e0d8", metres ** 2 * 9, .5)
+        return stone(cam, plug.moved(0, plug.height * .02), depth, GREY, .94)

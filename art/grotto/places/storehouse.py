@@ -1,0 +1,42 @@
+"""The assayer's storehouse: two storeys of adobe with its door bricked up, and the ladder that gets round that."""
+from kit import buildings, items, props
+from kit.core import *
+
+WIDTH, DEPTH, HEIGHT, TURN = 5.8, 5, 4.5, -14
+MUD, TEAL = "ecdcc4", "3f8480"
+
+
+@model
+def storehouse():
+    with seeded("storehouse"):
+        slits = [buildings.Window(x, TEAL, (1, 1), bars=True, glazed=False, size=(.42, .6), sill=sill)
+                 for x, sill in ((2, 2.75), (2, 1.3))]
+        side = [buildings.Window(0, TEAL, (1, 1), boarded=True, size=(.6, .7), sill=2.6)]
+        buildings.building(WIDTH, DEPTH, HEIGHT, "adobe", MUD, TEAL, "parapet", holes=slits, sides=([], side), deck=0,
+                           words="DR. I. MARSH", ruin=.3,
+                           board=dict(width=2.2, height=.55, paint="24504e", at=(-1.45, -.06, 3.1)))
+        buildings.wall(-2.1, -.9, 0, 2.15, "brick", y=-.07, backed=False)
+        with group((0, -.08, 0)):
+            buildings.casing((-2.1, -.9, 0, 2.15), wood(TEAL))
+            buildings.boarding((-2.15, -.85, .5, 2), 3)
+        for x in (.1, .9):
+            box((.13, .02, 3.3), (x, -.03, 2.2), plaster("c0a484"))
+            tube([(x, .2, HEIGHT + .1), (x, -.15, HEIGHT + .1), (x, -.18, 4.2), (x, -.36, 4.12), (x, -.4, 4.3)], .03,
+                 iron())
+        boxes([((.8, .02, .07), (.5, -.025, .8 + i * .43)) for i in range(8)], plaster("c0a484"))
+        props.windmill(5, at=(2.1, 3, HEIGHT - .3), scale=.5)
+        props.pipe_run([(-2.2, 1, 4), (-2.2, 1, 5.1), (-1.9, 1, 5.3), (-1.9, 1, 5.7)], .1, "copper")
+        cylinder(.25, .2, (-1.9, 1, 5.75), copper(), top=.02)
+        props.wall_lamp(14, at=(-.5, -.04, 1.9), scale=1.3)
+
+
+@model
+def ladder():
+    """Leans between the storehouse's hooks when given the same place and turn."""
+    items.escalera(rungs=11, at=(.5, -1.15, 0), turn=(-9.5, 0, 0), scale=(1.55, 1.4, 1.44))
+
+
+def behind(foot):
+    """Where the storehouse stands if its ladder's foot is to be at that point."""
+    turn = math.radians(TURN)
+    return foot - Vector((.5 * math.cos(turn) + 1.15 * math.sin(turn), .5 * math.sin(turn) - 1.15 * math.cos(turn), 0))
