@@ -18,8 +18,8 @@ props.fire(.7, 120, at=cam.on(432, 236))
 props.fence(3.5, "rail", "2c2420", at=cam.on(-5, 222), turn=(8, 0, 40))
 vent(cam, 112, 204, .6, 70)
 vent(cam, 372, 318, .42, 90)
-for x, y, size in ((176, 280, .4), (300, 222, .5), (52, 186, .7)):
-    props.fire(size, 40 if y > 200 else 0, at=cam.on(x, y))
+for x, y, size in ((176, 280, .4), (300, 222, .5)):
+    props.fire(size, 40, at=cam.on(x, y))
     nature.smoke(cam, x, y - 8, 70, cam.depth(cam.on(x, y)) + .3, drift=-.4, density=.4)
 for x, y, size in ((215, 236, .5), (140, 246, .35), (330, 262, .4), (255, 318, .4), (365, 196, .7), (200, 188, .6)):
     nature.boulder(cam.on(x, y), (size * 1.6, size, size * .4), colours="18141c 302c34 5c5458")

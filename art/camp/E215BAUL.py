@@ -8,14 +8,15 @@ from kit.studio import *
 DISTANCE, VIEW = 2.05, dict(focal=540, pitch=21, yaw=2)
 made = rigger_loft()
 hide(made.infill).keep()
-trunk = strong_trunk(**TRUNK)
+foot = Vector(TRUNK["at"]) - Vector((0, .25, 0))  # Clear of the flue, for the lid to open.
+trunk = strong_trunk(at=foot, turn=TRUNK["turn"])
 grade(shafts=0)
-staple = Vector(TRUNK["at"]) + Euler((0, 0, math.radians(TRUNK["turn"]))).to_matrix() @ STAPLE
+staple = foot + Euler((0, 0, math.radians(TRUNK["turn"]))).to_matrix() @ STAPLE
 eye = staple - Camera(**VIEW).ray(285.6, 198) * DISTANCE
 cam = Camera(eye.z, at=eye.xy, **VIEW)
 fill(eye + Vector((-.9, .3, .3)), staple, "ffe0b8", 14, 1)
 cam.focus(DISTANCE + .1, 3)
-for x, y, turn in ((-.95, 4.75, 20), (-.88, 4.95, 70), (.72, 4.6, -30), (.7, 4.9, 50)):
+for x, y, turn in ((-.9, 4.75, 20), (-.83, 4.95, 70), (.8, 4.6, -30), (.78, 4.9, 50)):
     box((.19, .1, .09), (x, y, .045), stone("a08058", "d0b080", 1.5), turn)
 lock = cam.fit(padlock(turn=(-12, 0, 8)), room.box("e2015candado.png"), DISTANCE - .04, fill=.98)
 

@@ -23,7 +23,8 @@ def _lock(door):
     with inside(door.leaves[0]), group((.8, -.06, 1)) as plate:
         outline = [(0, .25), (.05, .18), (.12, .16), (.1, 0), (.12, -.16), (.05, -.18), (0, -.25)]
         extrude(outline + [(-x, z) for x, z in outline[-2:0:-1]], .02, (0, 0, 0), metal("f0c468", .5, metallic=.4))
-        extrude(circle(.042, 12, (0, .04), -55, 235) + [(-.04, -.11), (.04, -.11)], .004, (0, -.012, 0), plain("0c0806"))
+        extrude(circle(.042, 12, (0, .04), -55, 235) + [(-.04, -.11), (.04, -.11)], .004, (0, -.012, 0),
+                plain("0c0806"))
     crisp(plate)
 
 

@@ -8,10 +8,6 @@ DOOR = (-.445, .445, DECK, DECK + 2.12)
 PAINT, TRIM, PLUM = "5c8480", "e0d4b4", "6c2434"
 
 
-def damask():
-    return buildings.wallpaper("6c2c34", "a05848", repeat=.36)
-
-
 @model
 def mansard(half, height, lean):
     """Slates in bands on a square plan, under iron cresting."""
@@ -22,12 +18,12 @@ def mansard(half, height, lean):
         with group(turn=turn):
             for row in range(rows):
                 reach = half - lean * (row + .5) / rows
-                count, colours = round(reach / .1) + row % 2, ("6c4040", "a06858") if row % 5 in (2,) else ()
+                count, colours = round(reach / .1) + row % 2, ("6c4040", "a06858") if row % 5 == 2 else ()
                 boxes([((reach * 2 / count - .012, .02, .25),
                         (reach * ((2 * i + 1) / count - 1), -reach - .02, (row + .5) * height / rows),
                         (-24, U(-3, 3), 0)) for i in range(count) if rnd.random() > .03],
                       stone(*colours or ("343c4c", "68748c")))
-            box((top * 2 + .2, .2, .12), (0, -top, height + .03), wood(TRIM))
+            box((top * 2 + .2, .2, .12), (0, -top, height + .03 + turn * .0001), wood(TRIM))
             rod((-top, -top, height + .26), (top, -top, height + .26), .018, iron())
             count = round(top / .12)
             for i in range(count + 1):
@@ -38,7 +34,7 @@ def mansard(half, height, lean):
 
 def _tower():
     with group((0, -.15, HEIGHT)):
-        buildings.building(1.7, 1.7, 2.05, paint=PAINT, trim=TRIM, top="parapet", deck=0, ruin=0, sides=([(0,) * 4],) * 2,
+        buildings.building(1.7, 1.7, 2.05, paint=PAINT, trim=TRIM, top="parapet", deck=0, ruin=0, sides=([], []),
                            holes=[Window(0, TRIM, (2, 2), curtains="d8c8a8", size=(.7, 1), sill=.3)])
         buildings.cornice(-.9, .9, 2.1, TRIM, .25)
         mansard(1, 1.15, .5, at=(0, .85, 2.1))
@@ -59,11 +55,11 @@ def _porch():
 
 def _hall():
     """What the open door shows."""
-    buildings.wall(-HALF + .1, HALF - .1, DECK, 3.4, "sheet", mat=damask(), y=2.2)
+    buildings.wall(-HALF + .1, HALF - .1, DECK, 3.4, "sheet", mat=buildings.wallpaper("d0a860", "987038"), y=2.2)
     props.washstand(at=(.15, 1.9, DECK))
     props.painting("lady", at=(.05, 2.18, DECK + 1.6))
-    props.rug(2, .8, at=(0, 1, DECK + .01), turn=90)
-    lamp((.7, 1.1, 2.5), power=90)
+    props.rug(2, .8, "38586c", at=(0, 1, DECK + .01), turn=90)
+    lamp((.7, 1.1, 2.5), power=120)
 
 
 @model
@@ -72,15 +68,13 @@ def clerk_house():
     with seeded("clerk"):
         windows = [Window(x, TRIM, (2, 2), .15, shutters=PLUM, curtains="e0d0b0", size=(.62, 1.5), sill=1.3)
                    for x in (-1.68, 1.68)]
-        with group() as body:
-            buildings.wall(-HALF, HALF, 0, HEIGHT, paint=PAINT, holes=[Door(DOOR, "panel", PLUM, TRIM), *windows])
-            for side in (-1, 1):
-                box((.2, .2, HEIGHT), (side * HALF, .04, HEIGHT / 2), wood(TRIM))
-                with group((side * HALF, HALF, 0), side * 90):
-                    buildings.wall(-HALF, HALF, 0, HEIGHT, paint=PAINT)
-        with inside(body):
-            box((HALF * 2, .1, HEIGHT), (0, HALF * 2, HEIGHT / 2), wood(PAINT))
-            buildings.floor(-HALF, HALF, .05, 3, DECK)
+        buildings.wall(-HALF, HALF, 0, HEIGHT, paint=PAINT, holes=[Door(DOOR, "panel", PLUM, TRIM), *windows])
+        for side in (-1, 1):
+            box((.2, .2, HEIGHT), (side * HALF, .04, HEIGHT / 2), wood(TRIM))
+            with group((side * HALF, HALF, 0), side * 90):
+                buildings.wall(-HALF, HALF, 0, HEIGHT, paint=PAINT)
+        box((HALF * 2, .1, HEIGHT), (0, HALF * 2, HEIGHT / 2), wood(PAINT))
+        buildings.floor(-HALF, HALF, .05, 3, DECK)
         buildings.cornice(-HALF - .05, HALF + .05, HEIGHT, TRIM)
         mansard(HALF + .15, 1.55, .6, at=(0, HALF, HEIGHT))
         for x in (-1.6, 1.6):

@@ -7,8 +7,6 @@ from kit.buildings import Door, Window
 from kit.core import *
 from kit.props import artwork
 
-from .clerk_house import damask
-
 BACK, PAINTING = 4.85, Vector((1.75, 4.85, 1.7))
 CUSHION = Vector((PAINTING.x + .27, BACK - .24, .92))
 
@@ -44,10 +42,22 @@ def quill_painting():
             ball(.022, (a * (x + .04) + dx, -.085, b * (z + .04) + dz), gilt, sides=8)
 
 
+@model
+def _cushion():
+    def plump(u, v):
+        x, y = 2 * u - 1, 2 * v - 1
+        return x * (.16 + .015 * y * y), y * (.085 + .015 * x * x), .045 * ((1 - x ** 4) * (1 - y ** 4)) ** .5
+    sheet(plump, cloth("182444"))
+    corners = ((0, 0), (1, 0), (1, 1), (0, 1))
+    for (u0, v0), (u1, v1) in zip(corners, corners[1:] + corners):
+        tube([plump(u0 + (u1 - u0) * t, v0 + (v1 - v0) * t) for t in (0, .25, .5, .75, 1)], .005, cloth("b09058"))
+        ball(.013, plump(u0, v0), cloth("b09058"))
+
+
 def _sideboard():
     props.counter(2.15, rail=False, at=(PAINTING.x + .1, BACK - .28, 0), scale=(.9, .8, .92 / 1.05))
     box((1.3, .4, .004), (PAINTING.x, BACK - .29, .924), cloth("d8ccb0"))
-    rounded((.34, .19, .06), CUSHION + Vector((0, -.06, .045)), cloth("1c2c50"), .028, (42, 0, 0))
+    _cushion(at=CUSHION + Vector((0, -.06, .075)), turn=(48, 0, 0))
     props.oil_lamp(7, "58987c", at=(PAINTING.x + .82, BACK - .3, .92))
     props.candle(3, at=(PAINTING.x - .76, BACK - .3, .92))
 
@@ -59,7 +69,8 @@ def parlour():
         moods.interior("camp", (.84, .42, -.3), 8, 75)
         grade(shafts=.25)
         doorway = Door((-2.16, -1.3, 0, 2.2), None, trim="c8b890")
-        buildings.shell(-2.75, 3.3, BACK, 3, holes=[doorway], mat=damask(), wainscot=.85,
+        damask = buildings.wallpaper("6c2c34", "a05848", repeat=.36)
+        buildings.shell(-2.75, 3.3, BACK, 3, holes=[doorway], mat=damask, wainscot=.85,
                         left_holes=[Window(2.9, glazed=False, size=(1.2, 1.5))])
         buildings.wall(-4.4, -.5, 0, 3, "sheet", mat=annex_paper(), y=7.6)
         buildings.floor(-4.4, -.5, BACK + .1, 7.7)

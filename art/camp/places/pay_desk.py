@@ -55,7 +55,7 @@ def _lock():
         half = spline([(0, .118), (.022, .092), (.052, .07), (.045, .03), (.064, 0), (.045, -.03), (.052, -.07),
                        (.022, -.092), (0, -.118)], 4)
         extrude(half + [(-x, z) for x, z in half[-2:0:-1]], .008, (0, 0, 0), _gilt(), bevel=.003)
-        stain = [(x * U(.03, .038), z * (.052 if z > 0 else U(.06, .09))) for x, z in circle(1, 26)]
+        stain = [(x * U(.023, .028), z * (.038 if z > 0 else U(.05, .078))) for x, z in circle(1, 26)]
         extrude(stain, .001, (0, -.0075, 0), material("54240c", "a85820", 30))
         extrude(circle(.02, 16, (0, .012), -58, 238) + [(-.018, -.045), (.018, -.045)], .001, (0, -.009, 0),
                 plain("080404"))
@@ -82,7 +82,7 @@ def _drawer(left, top, right, bottom, walnut):
 
 def _well():
     """The planked hollow under the lid."""
-    planks = wood(None, "8c5424", "e0a050")
+    planks = wood(None, "3c2410", "8c5c2c")
     boxes([((HALF * 2 - .1, .02, .066), (0, DEPTH - .04, BACK - .05 - i * .07)) for i in range(5)] +
           [((.03, DEPTH - .06, .3), (side * (HALF - .06), DEPTH / 2, .84)) for side in (-1, 1)] +
           [((HALF * 2 - .1, DEPTH - .06, .02), (0, DEPTH / 2, .78))], planks)

@@ -51,7 +51,8 @@ def _linen():
     sheet(_rumpled(-.07, .38, BED), cloth("b8b49c", 12), steps=(60, 70), turn=-2, thick=.006)
     for i, colour in enumerate(("3c6858", "943828")):
         folded = printed(artwork.plaid(colour, across=False), repeat=.12)
-        sheet(_rumpled(-.555, -.27 - i * .05, BED + .015 + i * .025), folded, steps=(40, 60), turn=2 - i * 3, thick=.012)
+        sheet(_rumpled(-.555, -.27 - i * .05, BED + .015 + i * .025), folded, steps=(40, 60), turn=2 - i * 3,
+              thick=.012)
     props.bedroll("8c5430", at=(.46, 0, BED - .08), turn=90, scale=.75)
 
 
@@ -64,7 +65,8 @@ def strong_trunk():
         for turn, length, out in ((0, WIDTH, DEPTH), (180, WIDTH, DEPTH), (90, DEPTH, WIDTH), (-90, DEPTH, WIDTH)):
             with group(turn=turn):
                 y = -out / 2
-                boxes([((length - .062 * (length == DEPTH), .03, .108), (0, y + .015, .055 + i * .11)) for i in range(4)], paint, bevel=.004)
+                boxes([((length - .062 * (length == DEPTH), .03, .108), (0, y + .015, .055 + i * .11))
+                       for i in range(4)], paint, bevel=.004)
                 box((length - .06, .006, BODY - .02), (0, y + .034, BODY / 2), lining)
                 xs = BANDS if length == WIDTH else (-.28, .28)
                 boxes([((.072, .016, BODY), (x, y - .005, BODY / 2)) for x in xs] +
@@ -90,7 +92,8 @@ def strong_trunk():
 @model
 def padlock():
     """Hangs from its origin, 0.26 long."""
-    tube([(-.046, 0, -.12), *((x, 0, z) for x, z in circle(.046, 7, (0, -.052), 180, 0)), (.046, 0, -.12)], .012, steel())
+    tube([(-.046, 0, -.12), *((x, 0, z) for x, z in circle(.046, 7, (0, -.052), 180, 0)), (.046, 0, -.12)], .012,
+         steel())
     half = [(.06, -.105), (.08, -.125), (.078, -.19), (.045, -.24), (0, -.262)]
     outline = spline(half + [(-x, z) for x, z in half[-2::-1]], 3)
     body = metal("f0bc50", .4, "8c6428", .15, 8, .5)
