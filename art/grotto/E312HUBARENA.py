@@ -18,9 +18,9 @@ storehouse.storehouse(**site)
 ladder = storehouse.ladder(**site)
 rock = gorge.gorge(cam, plug)
 
-props.covered_wagon(torn=True, at=cam.on(226, 163, -.3), turn=(4, -6, -24))
+props.covered_wagon(at=cam.on(222, 172, -.2), turn=(4, -6, -42))
 for x, radii in ((208, (1.7, 1.2, .5)), (252, (1.5, 1.2, .36))):
-    terrain.drift(radii, cam.on(x, 166, -.1))
+    terrain.drift(radii, cam.on(x, 176, -.2))
 props.signpost((("DR. MARSH", -1), ("EL SALTO", 1)), at=cam.on(248, 300), turn=(0, 3, 0), scale=.8)
 nature.outcrop(cam.on(250, 304), .55)
 nature.plant(nature.saguaro, cam.on(2, 250), 4.3)

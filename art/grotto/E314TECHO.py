@@ -64,8 +64,8 @@ with group(cam.on(268, 290), -9, .85):
           [((.04, .4, .12), (x, .1, .06)) for x in (-.56, .56)], wood(TEAL))
     for well in range(12):  # A jar from each of the town's wells, every one fouler than the last.
         with group((well % 6 * .18 - .45, .19 * (well < 6), .065 + .09 * (well < 6))):
-            cylinder(.045, .08, (0, 0, 0), plain(shade("98a858", 1.1 - well * .065), .3))
-            lathe([(.05, 0), (.05, .1), (.035, .12), (.035, .135)], (0, 0, 0), glass("c8e0a0", .92))
+            cylinder(.045, .08, (0, 0, 0), plain(shade("b89060", 1.1 - well * .065), .3))
+            lathe([(.05, 0), (.05, .1), (.035, .12), (.035, .135)], (0, 0, 0), glass(clear=.92))
             cylinder(.038, .018, (0, 0, .13), iron())
 for x, y, radii in ((90, 168, (.9, .35, .16)), (470, 140, (1, .6, .25))):
     terrain.drift(radii, cam.on(x, y, -.02))

@@ -9,7 +9,7 @@ from kit.studio import *
 
 ROCK, FACE = "342c4c 5c5078 887498 ac94a4 d0b8ac", 6
 cam, slick, puddle = Camera(height=1.7, horizon=186), room.box("e318aceite.png"), (0, 332, 250, 56)
-moods.grotto(torch=None, cool=0, ambient=1)
+moods.grotto(torch=None, cool=0, ambient=1.1)
 grade(saturation=.95)
 moods.heavens(moods.DUSK, "b890b0", "7488d8", .3, 2)
 land = nature.Ground(cam, "rock", swell=0, hollows=[puddle])
@@ -22,7 +22,8 @@ nature.crag(cam, [(-70, 290), (-70, -60), (96, -60), (70, 30), (84, 80), (46, 15
             block=.6, colours=ROCK, moss=.5, wet=True)
 nature.crag(cam, [(420, 380), (440, 270), (424, 190), (440, 120), (396, 40), (410, -60), (570, -60), (570, 380)], 4,
             1.6, block=.6, colours=ROCK, moss=.2)
-terrain.trickle(cam, 25, 130, 322, 4.5)
+terrain.trickle(cam, 25, 20, 322, 4.4)
+nature.stalactites(cam.at(25, -44, 4.4), .85, colours=ROCK, wet=True)
 nature.vines(cam.at(100, -10, 5.7), cam.at(150, 16, 5.7), 1.3, 8)
 nature.vines(cam.at(318, 0, 5.7), cam.at(390, -30, 5.7), 1.1, 8)
 
@@ -48,6 +49,7 @@ props.skeleton(at=cam.on(280, 316), turn=10, scale=.85)
 props.barrel("broken", at=cam.on(392, 324), scale=.8)
 nature.crystals(cam.on(128, 314), .5, watts=8)
 spot(cam.at(170, -60, 2.2), cam.at(225, 130, FACE), "ffb078", 1300, 58, .9, .2)
+lamp(cam.at(380, 230, 3.6), "ffa860", 40, .2)
 lamp(cam.at(70, 280, 4.2), "40e0d0", 30, .3).visible_glossy = False
 airbrush.rays((236, -32), (200, 320), (170, 190), "ffb0a8", .13)
 
@@ -75,7 +77,7 @@ def grease():
             run(x, y, 1 + 13 * math.exp(-((x - droop) / 5) ** 2), 3.6)
     points, faces = surface(.4 - gaussian_filter(mass, 2.4), lambda index: index / fine)
     tar = Surface("grease")
-    shine = tar.ramp(tar.sheen(), (0, "140a02"), (.06, "281604"), (.14, "50340a"), (.3, "846414"), (.41, "a08828"),
+    shine = tar.ramp(tar.sheen(), (0, "140a02"), (.06, "281604"), (.14, "38240a"), (.3, "584010"), (.41, "706020"),
                      (.435, "fff8e0"))
     tar.output(tar.add("Emission", {0: shine}).outputs[0])
     return crisp(mesh([cam.at(slick.left + x, slick.top + y, DEPTH - .25 + cam.metres(z, DEPTH)) for x, y, z in points],

@@ -14,8 +14,8 @@ land = nature.Ground(cam, "dirt", swell=0, colours="3c2c30 604844 847060 a89078"
 nature.scatter(land, nature.pebble, 120, far=6, clear=[(245, 299, 150, 70)])
 wall = nature.crag(cam, [(-80, 290), (-80, -70), (560, -70), (560, 290)], 5.7, .7, openings=[window], through=True,
                    smooth=[(255, 105, 170, 120)], block=.8, colours=ROCK)
-nature.crag(cam, [(-80, 330), (-80, -70), (560, -70), (560, 330), (496, 300), (488, 150), (452, 50), (370, 6), (240, -8),
-                  (110, 2), (24, 36), (-6, 140), (-10, 300)], 4.2, 1.2, block=.55, colours=ROCK)
+nature.crag(cam, [(-80, 330), (-80, -70), (560, -70), (560, 330), (496, 300), (488, 150), (452, 50), (370, 6),
+                  (240, -8), (110, 2), (24, 36), (-6, 140), (-10, 300)], 4.2, 1.2, block=.55, colours=ROCK)
 
 
 @drawing(260, 150)
@@ -28,9 +28,13 @@ def days(pen, count=412):
 
 mural(cam, wall, (days, 258, 92, 196, CHALK, dict(turn=2)))
 
-seam = ((424, 70), (434, 94), (425, 114), (436, 136), (428, 158), (438, 186))
-crack = [cam.hit(x, y) - Vector((0, .02, 0)) for x, y in seam]
-tube(crack, [.002, .012, .02, .026, .014, .002], glow("ffc840", 5), steps=1)
+for x, top, bottom, width in ((428, 72, 190, .014), (430, 112, 146, .008), (426, 140, 176, .007)):
+    seam = []
+    for y in range(top, bottom, 5):
+        x += U(-3.4, 3.4) + (width < .01) * (3 if top < 120 else -2)
+        seam.append(cam.hit(x, y))
+    tube(seam, [width * U(.3, 1.3) * math.sin(math.pi * (i + .5) / len(seam)) for i in range(len(seam))],
+         glow("ffc840", 5), steps=1)
 airbrush.aura((431, 130, 60, 120), "ffc040", .22)
 bell, ear = cam.at(412, 136, 5), cam.at(334, 176, 5.2)
 with group(bell) as horn:
