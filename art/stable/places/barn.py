@@ -8,7 +8,8 @@ from .pump import hand_pump
 HALF, DEPTH, EAVES = 3.7, 9, 3.3
 PROFILE = [(-HALF, EAVES), (-2.4, 5.35), (0, 6.4), (2.4, 5.35), (HALF, EAVES)]
 DOOR = (-1.38, 1.38, .04, 2.62)
-PUMP = Vector((-.6, 4, .4))
+PUMP, PUMP_TURN = Vector((-.6, 4, .4)), 24
+WINDOWS = (-2.6, .2, 2.2)
 RED, WHITE = "9c4434", "ece4d0"
 
 
@@ -24,6 +25,7 @@ def _roof():
             buildings.roof(DEPTH + 1, math.hypot(x1 - x0, z1 - z0) + over, "shingle", "6c8878",
                            at=(x, DEPTH / 2, z + .14), turn=(math.degrees(pitch), 0, side * 90))
             beam((x, -.52 + over / 50, z + .06), (-side * x1, -.52, z1 + .06), .24, wood(WHITE), .06)
+            beam((-side * x0, -.04 - over / 50, z0), (-side * x1, -.04, z1 - .05), .42, wood(WHITE), .05)
     with group((0, 1.6, 6.3)):
         for turn in range(0, 360, 90):
             with group(turn=turn):
@@ -66,28 +68,24 @@ def _stall(name):
 
 
 def _inside():
-    buildings.floor(-HALF, HALF, .1, DEPTH, .03, "stone", "94846c", pitch=.42)
-    for i, (left, right) in enumerate((("PEPA", "DUKE"), ("LOLA", "SAM"), ("", "RITA"))):
+    buildings.floor(-HALF, HALF, .1, DEPTH, .03, "stone", "b8a484", pitch=.42)
+    for i, name in enumerate(("DUKE", "LOLA", "PEPA")):
         with group((1.8, 5.6 + 1.7 * i, 0), -90):
-            _stall(right)
-        with group((-2.3, 5.6 + 1.7 * i, 0), -90, (1, -1, 1)):
-            _stall("")
+            _stall(name)
         beam((-HALF, 5.6 + 1.7 * i, 2.85), (HALF, 5.6 + 1.7 * i, 2.85), .2, timber())
-    for x in (-2.3, 1.8):
-        beam((x, 2, 2.7), (x, DEPTH, 2.7), .16, timber())
+    beam((1.8, 2, 2.7), (1.8, DEPTH, 2.7), .16, timber())
     buildings.floor(-HALF, HALF, 7.2, DEPTH, 3, "planks", mat=timber())
     props.hay_pile(1.1, at=(-1, 7.9, 2.95))
     props.hay_stack(2, at=(.8, 7.6, 3))
-    props.hay_stack(3, at=(-.5, 8.2, .03))
-    props.hay_pile(.8, at=(1.1, 7.6, .03))
-    props.straw(5, 6, 150, at=(0, 5, .05))
+    props.hay_stack(3, at=(-1.3, 8.2, .03))
+    props.hay_pile(.8, at=(.6, 8.1, .03))
+    props.straw(6, 6, 300, at=(0, 5, .05))
     with group(PUMP):
-        for size, at in (((.95, .85, .12), (.12, -.05, -.06)), ((.8, .72, .3), (.12, -.03, -.26))):
+        for size, at in (((.95, .85, .12), (.1, -.12, -.06)), ((.8, .72, .3), (.1, -.1, -.26))):
             roughen(rounded(size, at, stone("5c5854", "a8a090", 1.5), .03), .012)
-        with group(name="pump"):
-            hand_pump()
-        props.pipe_run([(-3.1, 0, .1), (-.6, 0, .1), (-.6, 0, -.2), (-.2, 0, -.2)], .042, "copper")
-        box((.1, .14, .44), (-1.3, 0, -.17), timber())
+        hand_pump(turn=-PUMP_TURN)
+        props.pipe_run([(-3.1, 0, .42), (-.5, 0, .42), (-.5, 0, .22), (-.08, 0, .22)], .036, "copper")
+        box((.09, .12, .78), (-.95, 0, 0), timber())
 
 
 @model
@@ -103,9 +101,11 @@ def barn(furnished=False):
             box((.2, .2, EAVES), (side * HALF, .03, EAVES / 2), wood(WHITE))
             with group((side * HALF, DEPTH / 2, 0), side * 90):
                 wall(-DEPTH / 2, DEPTH / 2, 0, EAVES, "batten", RED, ruin=.1,
-                     holes=[Window(x, WHITE, (2, 2), glazed=side < 0, size=(.9, .85), sill=1.6) for x in (-2.6, .2, 2.2)])
+                     holes=[Window(x, WHITE, (2, 2), glazed=side < 0, size=(.9, .85), sill=1.6) for x in WINDOWS])
             with group((side * (HALF - .2), DEPTH / 2, 0), -side * 90):
-                wall(-DEPTH / 2, DEPTH / 2, 0, 1.55, "boards", "c8bca0", backed=False)
+                wall(-DEPTH / 2, DEPTH / 2, 0, 1.45, "boards", "c8bca0", backed=False)
+                wall(-DEPTH / 2, DEPTH / 2, 1.45, EAVES, "planks", mat=timber(), y=.06, backed=False,
+                     holes=[(-x - .55, -x + .55, 1.5, 2.6) for x in WINDOWS])
         wall(-HALF, HALF, 0, EAVES, "planks", "b8a888", y=DEPTH, skyline=PROFILE, wear=.6,
              holes=[Window(-1.4, WHITE, (3, 2), glazed=False, size=(1.1, .8), sill=1.6)])
         buildings.sign("H. ROAN", 2.7, .52, "2c4840", at=(0, -.05, 3.28))

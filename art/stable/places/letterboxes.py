@@ -8,8 +8,8 @@ from ink.mailboxes import BOXES
 
 # They are laid out as their close-up sees them: each one's centre x, foot y and size in canvas px.
 EYE, HORIZON, CENTRE, DISTANCE, FOCAL = 1.25, 100, 370, 2.2, 480
-PLACES = {"r": (53, 120, 70), "b": (148, 176, 79), "g": (214, 190, 61), "v": (317, 233, 88)}
-PAINTS = {"r": "c03422", "b": "f0ecdc", "g": "7c868e", "v": "348a44"}
+PLACES = {"r": (56, 119, 70), "b": (147, 173, 77), "g": (214, 190, 61), "v": (317, 233, 88)}
+PAINTS = {"r": "c03422", "b": "f0ecdc", "g": "7c868e", "v": "24783c"}
 PIXEL, LENGTH = DISTANCE / FOCAL, .34
 
 
@@ -34,7 +34,7 @@ def _mailbox(letter, size):
     with group((0, -.008, 0), name=f"{letter} door"):
         extrude(shrunk(.98), .01, (0, 0, 0), paint)
         extrude(shrunk(.98), .012, (0, -.006, 0), paint, holes=[shrunk(.87)])
-        extrude(shrunk(.8), .004, (0, .006, 0), enamel(shade(PAINTS[letter], .7), .4, 4))
+        extrude(shrunk(.8), .004, (0, .006, 0), enamel(shade(PAINTS[letter], .7), .22, 4))
         rounded((44 * unit, .012, 12 * unit), (0, -.008, 45 * unit), brass(8), .005)
         box((36 * unit, .004, 5 * unit), (0, -.014, 45 * unit), plain("0c0806"))
         lathe([(.02, 0), (.02, .004), (.008, .008), (.008, .018), (.019, .026), (.015, .038), (0, .042)],

@@ -2,8 +2,6 @@
 from kit import buildings, props
 from kit.core import *
 
-from ink import emblems
-
 LINTEL, SILL, HALF, RAKE = 2, 1.13, .35, .102
 LENGTH, WIDTH, TOP = 1.75, 1.15, 2.52
 
@@ -17,6 +15,10 @@ def _plank(left, right, low, high, y, mat, thick=.035):
     return extrude(corners, thick, (0, y, 0), mat)
 
 
+def _burst(radius, rays):
+    return [(x * (.5 if i % 2 else 1), z * (.5 if i % 2 else 1)) for i, (x, z) in enumerate(circle(radius, rays * 2))]
+
+
 def _door():
     paint = wood("b83c28", wear=.3)
     for i in range(5):
@@ -27,7 +29,8 @@ def _door():
         _plank(-HALF, HALF, z, z + .075, -.032, iron(.45), .012)
         for i in range(6):
             ball(.012, _raked(-.3 + i * .12, z + .038, -.04), steel(), sides=8)
-    lettering("XXX", .15, _raked(0, 1.62, -.031), plain("f0e0b8"), width=.52)
+    for radius, y, colour in ((.2, -.03, "f4e0a8"), (.11, -.033, "e8902c")):
+        extrude(_burst(radius, 11), .002, _raked(0, 1.6, y), material(shade(colour, .8), colour, 5), bevel=0)
     tube([_raked(x, z, y) for x, z, y in ((-.1, 1.38, -.03), (-.09, 1.33, -.08), (.09, 1.33, -.08), (.1, 1.38, -.03))],
          .014, brass())
     extrude([(-.07, 0), (-.04, .05), (-.01, .035), (.02, .085), (.04, .04), (.07, 0)], .004,
@@ -35,7 +38,7 @@ def _door():
 
 
 def _body():
-    paint, trim, lining = wood("48705c", wear=.35), wood("e0b858", wear=.3), wood(None, "8c6438", "d8b078")
+    paint, trim, lining = wood("48705c", wear=.35), wood("e0b858", wear=.3), wood(None, "281c14", "60442c")
     for i in range(6):
         low = .95 + i * .18
         for left, right in ((-.55, LENGTH),) if i == 0 else ((-.55, -HALF), (HALF, LENGTH)):
@@ -57,8 +60,7 @@ def _body():
     for x in (.75, 1.43):
         extrude([(-.2, 0), (0, .3), (.2, 0), (0, -.3)], .012, (x, -.003, 1.62), trim,
                 holes=[[(-.16, 0), (0, .24), (.16, 0), (0, -.24)]])
-    decal(emblems.pickaxe(128, (240, 216, 144)), .2, (.75, -.004, 1.62))
-    props.horseshoe(at=(1.43, 0, 1.62), scale=1.2)
+        extrude(_burst(.1, 8), .01, (x, -.003, 1.62), trim)
     sheet(lambda u, v: (-.8 + u * (LENGTH + 1.5), WIDTH / 2 - math.cos(v * math.pi) * (WIDTH / 2 + .16),
                         TOP - .04 + .32 * math.sin(v * math.pi) - .025 * abs(math.sin(u * 5 * math.pi))),
           cloth("ece0c4"), steps=(40, 16), thick=.02)
@@ -73,7 +75,7 @@ def powder_cart():
             _door()
         for y in (-.2, WIDTH + .25):
             props.wagon_wheel(.68, 0, paint="d8a040", at=(1.2, y, -.03))
-            props.wagon_wheel(.45, 0, paint="d8a040", at=(-.2, y, -.03)) if y > 0 else None
+        props.wagon_wheel(.45, 0, paint="d8a040", at=(-.2, WIDTH + .25, -.03))
         for x, z in ((1.2, .68), (-.2, .45)):
             beam((x, -.25, z), (x, WIDTH + .25, z), .09, wood())
             box((.14, WIDTH, .95 - z), (x, WIDTH / 2, (.95 + z) / 2), wood())

@@ -13,7 +13,7 @@ def _sailcloth(colour):
     """The sun comes through it."""
     s = Surface("sailcloth")
     tint = s.weathered(s.ramp(s.pattern(1.5)[0], (.2, shade(colour, .86)), (.8, colour)), 0, .6, 0)
-    s.output(s.blend(.36, s.add("BsdfDiffuse", {"Color": tint}).outputs[0],
+    s.output(s.blend(.45, s.add("BsdfDiffuse", {"Color": tint}).outputs[0],
                      s.add("BsdfTranslucent", {"Color": s.mix(1, tint, "ffd898", "MULTIPLY")}).outputs[0]))
     return s.material
 
@@ -27,15 +27,16 @@ def tilt(u, v, slack=1, inset=0):
                    FLOOR + SIDE + rise * (RISE + .16 * (2 * u - 1) ** 2) * size))
 
 
-def _end(end, opening):
-    """The canvas gathered on a drawstring."""
+def _end(end, opening, hem):
+    """The canvas gathered on a drawstring, which at the front runs along the foot as well."""
     def gathered(u, v):
-        point = tilt(end, v, 0)
-        point = point.lerp(Vector((0, point.y, FLOOR + SIDE + .6 * (1 - opening) * math.sin(v * math.pi) + .1)),
+        point = tilt(end, v, 0) if v <= 1 else tilt(end, 1, 0).lerp(tilt(end, 0, 0), (v - 1) * 2)
+        point = point.lerp(Vector((0, point.y, FLOOR + SIDE + hem)),
                            u * (1 - opening))
         return point + Vector((0, (2 * end - 1) * u * (.14 + .045 * math.sin(v * 75)), 0))
-    sheet(gathered, _sailcloth("e4d8bc"), steps=(4, 120))
-    props.rope([gathered(1, i / 24) for i in range(25)], .016)
+    around = 1.5 if end else 1
+    sheet(lambda u, v: gathered(u, v * around), _sailcloth("e4d8bc"), steps=(4, 180))
+    props.rope([gathered(1, i / 24 * around) for i in range(25)], .016)
 
 
 @model
@@ -63,9 +64,9 @@ def schooner(tail=True):
         for u0, v0, colour in ((.63, .16, "c89060"), (.45, .76, "a8b4a0"), (.84, .68, "d0a070")):
             for inset in (-.008, .008):
                 sheet(lambda u, v: tilt(u0 + u * .1, v0 + v * .07, 1, inset), _sailcloth(colour), steps=(8, 8))
-        _end(1, .36)
+        _end(1, .26, .8)
         if tail:
-            _end(0, .62)
+            _end(0, .62, .2)
             buildings.steps(1.1, FLOOR, 4, .26, at=(0, -.02, 0))
             props.trunk(at=(.5, 1.2, FLOOR), turn=-70)
             props.barrel(at=(-.6, 1.5, FLOOR), scale=.8)

@@ -49,19 +49,34 @@ def _flange(at, turn):
             cylinder(.009, .05, (x, y, -.008), steel(), sides=6)
 
 
+@model
+def _pump_mark():
+    """The stable's pump, as painted on the board that points along the pipe."""
+    paint = plain("1c5c54")
+    crisp(boxes([((.06, .004, .19), (-.06, 0, .095)), ((.13, .004, .02), (-.06, 0, .01))], paint))
+    crisp(tube([(-.05, 0, .14), (.02, 0, .14), (.045, 0, .1)], .014, paint))
+    crisp(tube([(-.06, 0, .18), (-.06, 0, .25), (.04, 0, .245), (.13, 0, .18), (.2, 0, .16)], .01, plain("b03020"), steps=1))
+    crisp(ball((.016, .003, .026), (.047, 0, .05), plain("2c80d0")))
+
+
 def _outlet(reach):
     x, y, z = ELBOW
     props.pipe_run([(1, -.9, DECK + .35), (1, y, DECK + .35), (x, y, DECK + .35), (x, y, z + GAP + .07)], BORE, "copper")
     props.pipe_run([(x + GAP + .07, y, z), (x + reach, y, z)], BORE, "copper")
     _flange((x, y, z + GAP), 0)
+    lathe([(0, 0), (.17, 0), (.17, .04), (0, .04)], (x + 1.68, y, z), brass(), (0, 90, 12))
     _flange((x + GAP, y, z), (0, 90, 0))
     ball(.1, (x, y, VALVE.z), brass())
     rod((x, y, VALVE.z), VALVE, .03, brass())
-    buildings.wall(x - .33, x + .33, .95, 1.85, "planks", "ece4d0", y=y + .13, ruin=0, wear=.25)
-    roughen(rounded((.85, .3, 1), (x + .06, y + .27, .47), stone("1c2428", "445050", 1.5), .04), .012)
+    buildings.wall(x - .33, x + .33, .95, 1.85, "planks", "d0c8b0", y=y + .13, ruin=0, wear=.25)
+    roughen(rounded((.85, .3, 1), (x + .06, y + .27, .47), stone("2c3438", "586464", 1.5), .07), .03)
     for leg in (.75, 1.4):
         for side in (-1, 1):
             beam((x + leg + side * .16, y + side * .07, 0), (x + leg - side * .07, y + side * .07, z + .12), .05, wood())
+    with group((x + 1.1, y + .08, z + .42)):
+        box((.05, .04, 1), (0, .03, -.4), wood())
+        extrude([(-.3, -.17), (.22, -.17), (.38, 0), (.22, .17), (-.3, .17)], .025, (0, 0, 0), wood("ece4d0", wear=.15))
+        _pump_mark(at=(-.03, -.016, -.135))
     chalk = plain("f4f0e0")
     for radius in (.05, .165):
         line = [(.165 - radius, .22), *circle(radius, 6 if radius > .1 else 2, (.165, .165), 180, 270),
@@ -84,7 +99,7 @@ def missing_elbow():
 
 
 @model
-def tank(reach=1.9, wheel=True):
+def tank(reach=2.1, wheel=True):
     """The pipe runs `reach` beyond the gap. In the close-up the game draws the valve's wheel itself."""
     with seeded("tank"):
         _trestle()
@@ -93,7 +108,7 @@ def tank(reach=1.9, wheel=True):
         _outlet(reach)
         with group(SHELF):
             box((1.35, .5, .05), (0, 0, -.025), wood(None, "5c4028", "c8a470"))
-            buildings.wall(-.72, .62, -SHELF.z, .62, "planks", mat=wood(None, "201814", "54402c"), y=.27, ruin=0)
+            buildings.wall(-.72, .62, -SHELF.z, .62, "planks", mat=wood(None, "2c2018", "6c5034"), y=.27, ruin=0)
             for x in (-.55, .55):
                 beam((x, .25, -.5), (x, -.18, -.05), .06, wood())
             buildings.roof(1.6, .4, at=(-.05, -.02, .6), turn=(22, 0, 0))

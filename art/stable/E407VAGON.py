@@ -1,0 +1,47 @@
+"""Inside the wagon, the sun glowing through its canvas: the teamster's bunk, her last letter and her bolt cutters."""
+from kit.studio import *
+from stable.places.schooner import FLOOR, HALF, schooner, tilt
+from stable.places.yard import trees
+
+cam = Camera(height=FLOOR + 1.28, horizon=98, focal=320, centre=282, at=(.22, 0))
+nature.desert(cam, "stable", growth=.4, clear=[(240, 260, 570, 240)], mood=dict(towards=(-.85, .12, -.42), power=8, ambient=.6))
+grade(vignette=.45, contrast=1.1, saturation=1.02, exposure=.2)
+schooner(tail=False)
+trees((4, 26, 7))
+nature.vines((1.75, .6, 3.7), (1.6, 3.6, 3.7), 1.7, 9)  # a bough outside, for its shadow on the canvas
+fill((.7, .2, FLOOR + 1.6), (0, 2.4, FLOOR + .4), "d8e0f4", 24, .8)
+
+with group((0, 0, FLOOR)):
+    props.cot("a83c28", at=(-.68, 2.95, 0), turn=-90)
+    props.bedroll("48688c", at=(-.68, 2.5, .45), turn=8, scale=.85)
+    props.hat(at=(-.62, 3, .5), turn=(8, 0, 30))
+    props.rug(1.9, .8, at=(.12, 1.9, .01), turn=84)
+    props.crate((.8, .55, .62), "EL PASO", at=(.5, 3.6, 0), turn=-6)
+    props.sack(at=(.78, 3.5, .62), scale=.8)
+    props.barrel(at=(.85, 2.95, 0), scale=.8)
+    props.basket("b8b848", at=(.8, 1.72, 0))
+    props.pan_rack(at=(HALF + .02, 2.3, 1.45), turn=-90)
+props.lantern(9, .12, at=tilt(.6, .44, 0, .04))
+props.harness(at=tilt(.6, .2, 0, .06), turn=60, scale=.7)
+
+chest = cam.at(326, 228, 2.45)
+props.trunk("24484c", at=(chest.x + .12, chest.y + .36, FLOOR), turn=-8, scale=(.8, .9, 1.3))
+props.crate((.42, .3, chest.z - FLOOR), "", at=(chest.x, chest.y - .04, FLOOR), turn=-8)
+cutters = cam.fit(items.cizalla(turn=(-10, 3, -8)), room.box("e407cizalla.png"), depth=2.42, fill=.97)
+spot(cam.at(250, 60, .8), cam.at(320, 196, 2.42), "fff4e0", 60, 22)
+room.cutout("e407cizalla.png", cutters)
+
+desk = cam.at(130, 240, 1.7)
+props.crate((.66, .5, desk.z - FLOOR), "ROAN", at=(desk.x - .08, desk.y + .12, FLOOR), turn=10)
+spot(cam.at(260, 0, .9), desk + Vector((0, .12, .08)), "fff0d0", 26, 36)
+with group(desk, 14):
+    with group((0, 0, .012), (30, 0, 0)):
+        box((.42, .3, .025), (0, .15, 0), leather("3c2014"))
+        with group((0, .15, .016), (-90, 0, -5)):
+            box((.33, .002, .24), (0, 0, 0), paper("fff4d8"))
+            for row, words in enumerate((.1, .27, .25, .27, .16)):
+                tube([(-.135 + words * i / 24, -.002, .085 - row * .036 + U(-.007, .007)) for i in range(25)], .0022,
+                     plain("3c2c28"), steps=2, sides=4)
+            cylinder(.022, .006, (.11, 0, -.08), plain("b02018", .4), (90, 0, 0))
+    box((.4, .03, .14), (0, .25, .07), leather("3c2014"))
+    props.inkwell(at=(-.3, .16, 0))

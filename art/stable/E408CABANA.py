@@ -1,0 +1,23 @@
+"""The potter's cabin, seen from its corner, with the wares that never went to market."""
+from kit.studio import *
+from stable.places.potter_cabin import DOOR, potter_cabin
+from stable.places.staging import view_of
+from stable.places.yard import rails, trees
+
+door = room.box("e408abierto.png")
+cam, stage = view_of((0, .04, (DOOR[2] + DOOR[3]) / 2), door, 3.75, 1.45, turn=-35, focal=335)
+land = nature.desert(cam, "stable", clear=[(260, 170, 420, 240)], paths=[[(190, 356), (170, 305), (205, 275)]],
+                     mesas=[(500, 110, 46)], mood=dict(towards=(-.3, .86, -.42), clouds=2))
+with inside(stage):
+    cabin = potter_cabin(furnished=True)
+    props.bench(1.1, False, at=(-1.3, -.45, 0))
+    props.clay_pot(at=(-1.5, -.45, .46), scale=.7)
+    props.clay_pot(at=(1.25, -.38, 0), scale=1)
+    props.clay_pot(True, at=(1.85, -.15, 0), turn=40, scale=.8)
+    props.firewood(1.5, 5, at=(1.85, 1.2, 0), turn=90)
+trees((7.5, 13, 7), (-9, 13, 6.5))
+rails((3.2, 8.5), (9, 10))
+rails((-9, 8), (-2.5, 9.5))
+nature.scatter(land, nature.flowers, 9, region=(480, 320, 100, 70))
+
+room.patch("e408abierto.png", move(part(cabin, "door"), turn=-78))
