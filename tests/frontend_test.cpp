@@ -105,17 +105,20 @@ TEST(Options, RestartAsksFirstAndKeepsOnlyTheLanguage) {
 }
 
 TEST(Options, NothingPendingFromTheOldGameReachesTheNewOne) {
-    for (const auto& [room, item, at] :
-         {std::tuple{E133CARCEL, Item::segueta, Point{268, 164}}, {E125HERRERO, Item::gata, {120, 141}}}) {
+    for (const auto& [room, item, at] : {std::tuple{E133CARCEL, Item::segueta, Point{268, 164}},
+                                         {E125HERRERO, Item::gata, {120, 141}},
+                                         {E116HABITACION, Item::disco, {230, 70}}}) {
         Player player;
         player.continueIn(room, {.holding = {item}});
         player.use(item, at);
+        player.wait(500ms);
         openOptions(player);
         player.tap(restartButton);
         player.tap(alertOk);
         player.wait(10s);
         EXPECT_EQ(player.scene(), E000MENU);
         EXPECT_EQ(player.game().estado.record(), Estado().record());
+        EXPECT_THAT(player.device.channels, ElementsAre(Key(musicChannel)));
     }
 }
 

@@ -98,5 +98,13 @@ TEST(Notebook, AHintCoverSlidesOnATapAndHandsADragToTheList) {
     EXPECT_LT(cover().y, -10);
 }
 
+TEST(Notebook, AFlickThatLeavesACoverWithItsFirstMoveStillScrollsTheList) {
+    Player player;
+    inNotebook(player, E103HUB).tap(hintSection);
+    player.tap({240, 220});
+    player.drag({440, 200}, {470, 110}, 99ms);
+    EXPECT_LT(player.place("e00cpista.png").y, 0);
+}
+
 }  // namespace
 }  // namespace malasuerte

@@ -69,11 +69,6 @@ void E203MAQUINA(Room& room) {
             .through({right, middle, left, right, middle, left, right, middle}, 100ms, 200ms)
             .fadeOut(300ms, 1600ms);
         room.playAfter(1600ms, "AbrirCajaMetal.wav");
-        key.fadeIn(500ms, 1800ms);
-    };
-    const Action alreadyCut = [=] {
-        rope.hide();
-        key.opaque();
     };
     const Action twang = [=] {
         rope.to(left, 50ms).through({right, middle}, 50ms, 100ms);
@@ -83,8 +78,9 @@ void E203MAQUINA(Room& room) {
                         .item = Item::tijeras,
                         .sound = "CortarCuerda.wav",
                         .reveal = {hatch, 500ms, 1600ms},
+                        .moves = {{key, {.alpha = 1}, 500ms, 1800ms}},
                         .effect = cut,
-                        .finished = alreadyCut,
+                        .finished = [=] { rope.hide(); },
                         .refusal = {Text::t203a, "SonidoCuerda.wav", twang}});
     room.pickUp(key, Flag::llavemt, Item::llavemetal);
     room.backArrow(Scene::E201ENTRADA);

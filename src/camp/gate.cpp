@@ -7,10 +7,6 @@ void E205PORTONES(Room& room) {
     const Object chain = room.picture("e205cadena.png", centred(256, 151.37, 55, 26));
     const Object open = room.picture("e205abierto.jpg", centred(309.87, 167.12, 137, 210));
     const Object gate = room.hotspot("gate", topLeft(120, 40, 240, 200));
-    const Action drop = [=, &room] {
-        room.play("CortarMachete.wav");
-        chain.to({.y = 175}, 500ms);
-    };
     const Action clank = [=] {
         chain.through({{.y = 149.37, .rotation = -3}, {.y = 151.37, .rotation = 3}}, 100ms);
         chain.through({{.rotation = -3}, {.rotation = 3}, {.rotation = -3}}, 200ms, 300ms)
@@ -21,7 +17,8 @@ void E205PORTONES(Room& room) {
                         .fate = Fate::Kept,
                         .sound = SItem,
                         .conceal = {chain},
-                        .effect = drop,
+                        .moves = {{chain, {.y = 175}, 500ms}},
+                        .effect = [&room] { room.play("CortarMachete.wav"); },
                         .refusal = {Text::t205a, "Cadenas.wav", clank}});
     room.swingDoor(gate, open, Scene::E206IPORTON, {.when = [=] { return chain.alpha() == 0; }});
     room.backArrow(Scene::E204HUB);

@@ -8,7 +8,7 @@ void E213CASAA(Room& room) {
                             .pivotAt(pivot::top)
                             .set({.alpha = 0, .rotation = 2});
     room.every(4600ms, [rope] { rope.to({.rotation = -1}, 2500ms, 50ms).to({.rotation = 2}, 2000ms, 2600ms); });
-    room.exit(rope, Scene::E214ICASAA).onTap([&room] { room.play("SonidoCuerda.wav"); });
+    room.sounds(room.exit(rope, Scene::E214ICASAA), "SonidoCuerda.wav");
     room.itemUse(room.hotspot("hook spot", topLeft(234, 0, 102, 109)),
                  {.flag = Flag::ganchoc,
                   .item = Item::gancho,
@@ -37,18 +37,15 @@ void E214ICASAA(Room& room) {
                   .item = Item::martillo,
                   .sound = "PicarMuro.wav",
                   .reveal = {hole, 2750ms, 250ms},
-                  .effect = [=] { walledTrunk.fadeIn(2750ms, 300ms); },
-                  .finished = [=] { walledTrunk.opaque(); },
+                  .moves = {{walledTrunk, {.alpha = 1}, 2750ms, 300ms}},
                   .refusal = {Text::t214a},
                   .nearMisses = {{Item::hacha, {Text::t214e}}}});
 
-    constexpr Pose hung{.y = 238};
     room.itemUse(room.hotspot("beam", topLeft(60, 100, 80, 180)), {.flag = Flag::poleac,
                                                                    .item = Item::polea,
                                                                    .sound = SItem,
                                                                    .reveal = {pulley, 200ms},
-                                                                   .effect = [=] { pulley.to(hung, 600ms, 300ms); },
-                                                                   .finished = [=] { pulley.set(hung); },
+                                                                   .moves = {{pulley, {.y = 238}, 600ms, 300ms}},
                                                                    .refusal = {Text::t214b}});
 
     walledTrunk.onTap([&room] {

@@ -43,13 +43,9 @@ void E212HUBC(Room& room) {
     room.exit(topLeft(0, 0, 160, 160), Scene::E213CASAA, shod);
     room.exit(topLeft(160, 0, 133, 160), Scene::E216CASAB, shod);
     room.exit(topLeft(293, 0, 167, 160), Scene::E219CASAC, shod);
-    room.itemUse(room.hotspot("ground", topLeft(31, 160, 430, 138)),
-                 {.flag = Flag::botasu,
-                  .item = Item::botas,
-                  .sound = SItem,
-                  .effect = [&room] { room.mostrarmensaje(Text::t212a); },
-                  .refusal = {Text::t212b},
-                  .keepsMessage = true});
+    room.itemUse(
+        room.hotspot("ground", topLeft(31, 160, 430, 138)),
+        {.flag = Flag::botasu, .item = Item::botas, .sound = SItem, .message = Text::t212a, .refusal = {Text::t212b}});
     room.backArrow(Scene::E204HUB);
 }
 

@@ -3,6 +3,8 @@
 namespace malasuerte {
 namespace {
 
+constexpr int leakChannel = 3;
+
 const ParticleType fountain{.pictures = {"water1.png"},
                             .size = {128, 256},
                             .speed = {100, 25},
@@ -40,16 +42,12 @@ void E204HUB(Room& room) {
         room.emitter({.at = {418, 285}, .scale = 0.48, .looping = true, .emissions = {{spill, 50, 1000ms}}});
 
     const Action drain = [=, &room] {
-        room.after(1200ms, [=] { jet->start(); });
-        room.playAfter(1200ms, "sagua.wav", {.repeats = 2, .fadeIn = 1000ms});
+        room.after(1200ms, [=, &room] {
+            jet->start();
+            room.playWhileHere("sagua.wav", {.repeats = 2, .channel = leakChannel, .fadeIn = 1000ms});
+        });
         room.after(5500ms, [=] { jet->stop(); });
         room.playAfter(5500ms, "GiroMecanismo.wav");
-        cart.to({.x = 500}, 2000ms, 5500ms);
-        hole.fadeIn(800ms, 400ms).to({.x = 490}, 2000ms, 5500ms);
-    };
-    const Action rolledAside = [=] {
-        cart.set({.x = 500});
-        hole.set({.x = 490, .alpha = 0.8});
     };
     const Action slop = [=, &room] {
         splash->start();
@@ -59,8 +57,10 @@ void E204HUB(Room& room) {
     room.itemUse(cart, {.flag = Flag::carritov,
                         .item = Item::taladro,
                         .sound = "GirarValvula.wav",
+                        .reveal = {hole, 800ms, 400ms},
+                        .moves = {{cart, {.x = 500}, 2000ms, 5500ms}, {hole, {.x = 490}, 2000ms, 5500ms}},
                         .effect = drain,
-                        .finished = rolledAside,
+                        .finished = [=] { hole.set({.alpha = 0.8}); },
                         .refusal = {Text::t204a, "sSalpicar.wav", slop}});
     room.exit(topLeft(320, 170, 160, 110), Scene::E207MINAS, room.once(Flag::carritov));
     room.exit(topLeft(0, 20, 193, 180), Scene::E205PORTONES);

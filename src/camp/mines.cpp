@@ -49,15 +49,13 @@ void E209COMPUERTA(Room& room) {
     const Object gate = room.picture("e209compuerta.png", centred(199.37, 130.62, 66, 103));
     room.picture("e209ccomp.png", centred(201.25, 99.25, 95, 176));
     const Object gold = room.picture("e209oro.png", centred(188.25, 177.25, 77, 33)).transparent();
-    constexpr Pose raised{.y = 70.62};
     const Action stick = [=] { gate.through({{.y = 130.62}, {.y = 129.62}, {.y = 130.62}}, 50ms); };
     room.itemUse(room.hotspot("sluice", topLeft(110, 30, 250, 165)),
                  {.flag = Flag::compuertaa,
                   .item = Item::aceite,
                   .sound = "GirarValvula.wav",
                   .reveal = {gold, 500ms, 500ms},
-                  .effect = [=] { gate.to(raised, 1500ms); },
-                  .finished = [=] { gate.set(raised); },
+                  .moves = {{gate, {.y = 70.62}, 1500ms}},
                   .refusal = {Text::t209a, "ArmarioCerrado.wav", stick}});
     room.pickUp(gold, Flag::orot, Item::oro);
     room.backArrow(Scene::E207MINAS);

@@ -41,7 +41,9 @@ public:
     Object rectangle(const Box& box, Colour colour, double cornerRadius = 0) const;
     Object text(const std::string& words, const TextStyle& style, Point centre) const;
     /// An invisible area that takes touches. Its name serves the tools that make rooms.
-    Object hotspot(std::string name, const Box& box) const { return add(Node::Area{std::move(name)}, box).enable(); }
+    Object hotspot(std::string name, const Box& box) const {
+        return add(Node::Area{std::move(name)}, box).transparent().enable();
+    }
     Object add(Node::Content content, const Box& box) const;
     void remove() const;
 

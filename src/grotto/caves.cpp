@@ -72,20 +72,15 @@ void E307CAMARA(Room& room) {
 
     using Heights = std::vector<std::pair<Object, double>>;
     const auto stage = [&](Flag flag, Item item, double columnAt, const Objects& placed, const Heights& heights) {
-        const Action rise = [heights, &room] {
-            room.play("MoverPiedra.wav");
-            for (const auto& [part, y] : heights) part.to({.y = y}, 2500ms);
-        };
-        const Action risen = [heights] {
-            for (const auto& [part, y] : heights) part.set({.y = y});
-        };
+        std::vector<Move> rise;
+        for (const auto& [part, y] : heights) rise.push_back({part, {.y = y}, 2500ms});
         room.itemUse(column, {.flag = flag,
                               .item = item,
                               .when = [=] { return column.y() == columnAt; },
                               .sound = SItem,
                               .reveal = {placed},
-                              .effect = rise,
-                              .finished = risen,
+                              .moves = rise,
+                              .effect = [&room] { room.play("MoverPiedra.wav"); },
                               .refusal = {Text::t307a}});
     };
     stage(Flag::estrellac, Item::estrella, 272.375, star, {{column, 232.875}, {star, 156.125}});

@@ -106,21 +106,16 @@ void E302EGRUTA(Room& room) {
     room.itemUse(fuse, {.flag = Flag::mecham,
                         .item = Item::ron,
                         .sound = "quebrar.wav",
-                        .effect = [&room] { room.mostrarmensaje(Text::t302e); },
-                        .nearMisses = {{Item::fosforos, {Text::t302d, "sfosforo.wav"}}},
-                        .keepsMessage = true});
-    const Action explode = [boulder, setOff = blast(room, powder.position())] {
-        setOff();
-        boulder.fadeOut(800ms, 300ms);
-    };
+                        .message = Text::t302e,
+                        .nearMisses = {{Item::fosforos, {Text::t302d, "sfosforo.wav"}}}});
     room.itemUse(fuse, {.flag = Flag::piedraex,
                         .item = Item::fosforos,
                         .fate = Fate::Kept,
                         .when = room.once(Flag::mecham),
                         .sound = "Explosion.wav",
                         .conceal = {{powder, fuse}, 500ms, 200ms},
-                        .effect = explode,
-                        .finished = [=] { boulder.hide(); }});
+                        .moves = {{boulder, {.alpha = 0}, 800ms, 300ms}},
+                        .effect = blast(room, powder.position())});
     room.backArrow(Scene::E301ENTRADA);
 }
 

@@ -59,7 +59,7 @@ void E315IBODEGA(Room& room) {
                           .sound = SItem,
                           .reveal = {red},
                           .conceal = {purple},
-                          .effect = [&room] { room.mostrarmensaje(Text::t315d); },
+                          .message = Text::t315d,
                           .refusal = {Text::t315e}});
     room.pickUp(bottle, Flag::corrosivot, Item::acido, {.when = [=] { return red.alpha() == 1; }, .along = red});
     room.letter(topLeft(245, 210, 70, 50), Scene::POP08);

@@ -8,17 +8,17 @@ void E308DERECHA(Room& room) {
     const Object grate = room.picture("e308reja.png", centred(262.12, 140.25, 313, 331));
     room.picture("e308creja.png", centred(282.75, 160, 355, 384));
     const Box breach = centred(263.125, 193, 160, 226);
-    const Object hot = room.picture("e308caliente.png", breach).opaque(room.has(Flag::portond));
+    const Object hot = room.picture("e308caliente.png", breach).transparent();
     const Object opening = room.picture("e308abierto.png", breach).transparent();
-    const Action dissolve = [=, &room, smoke = room.emitter(fumes(1000ms))] {
+    const Action dissolve = [&room, smoke = room.emitter(fumes(1000ms))] {
         smoke->start();
-        hot.fadeIn(1000ms);
         room.playAfter(1000ms, "sapagar.wav");
     };
     room.itemUse(grate, {.flag = Flag::portond,
                          .item = Item::acido,
                          .sound = SItem,
                          .reveal = {opening, 2000ms, 2000ms},
+                         .moves = {{hot, {.alpha = 1}, 1000ms}},
                          .effect = dissolve,
                          .refusal = {Text::cerrada, "PuertaMetalCerrada.wav", shakeX(grate, 2)}});
     room.exit(opening, Scene::E309TESORO, [=] { return opening.alpha() == 1; });

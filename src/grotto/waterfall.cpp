@@ -43,8 +43,7 @@ void drip(Room& room, Point at, double scale) {
 
 // The lifebuoy, once afloat, carries the hunter across the pool to the lair.
 void E316CASCADA(Room& room) {
-    room.loop("cascada.wav", waterfallChannel);
-    room.onLeave([&room] { room.game.platform.stop(waterfallChannel); });
+    room.playWhileHere("cascada.wav", {Playback::forever, waterfallChannel});
     const EmitterSettings fall{
         .at = {370, 5},
         .direction = -20,

@@ -28,13 +28,14 @@ void hintCard(Screen& screen, const std::shared_ptr<ScrollView>& list, int hint,
         title.opaque().to({.x = title.x() + shift}, slideTime).to({.alpha = opening ? 0 : 1}, 0ms, slideTime);
         text.to({.alpha = opening ? 1 : dimmed}, slideTime);
     };
-    cover.onTouch([list, toggle](const Touch& touch) {
+    cover.onTouch([cover, list, toggle](const Touch& touch) {
         constexpr double slack = 5;
-        const Point strayed = touch.at - touch.start;
-        if (touch.phase == Phase::Moved && (std::abs(strayed.x) > slack || std::abs(strayed.y) > slack)) {
-            list->takeOver(touch);
-        }
-        if (touch.phase == Phase::Ended) toggle();
+        const Point travel = touch.at - touch.start;
+        const bool strayed = std::abs(travel.x) > slack || std::abs(travel.y) > slack;
+        // A quick finger is off the cover by its first move.
+        if (touch.phase == Phase::Began) cover.captureTouch();
+        if (touch.phase == Phase::Moved && strayed) list->takeOver(touch);
+        if (touch.phase == Phase::Ended && !strayed) toggle();
         return true;
     });
 }

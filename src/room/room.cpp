@@ -3,8 +3,6 @@
 namespace malasuerte {
 namespace {
 
-constexpr const char* doorSound = "AbrirPuerta.wav";
-
 bool holds(const Condition& condition) {
     return !condition || condition();
 }
@@ -46,6 +44,11 @@ void Room::playAfter(Ms delay, const std::string& sound, const Playback& playbac
     after(delay, [=, this] { play(sound, playback); });
 }
 
+void Room::playWhileHere(const std::string& sound, const Playback& playback) {
+    play(sound, playback);
+    onLeave([this, channel = playback.channel.value()] { game.platform.stop(channel); });
+}
+
 void Room::leaveLater(Ms delay, Scene scene) const {
     game.after(delay, [&game = game, scene] { game.leave(scene); });
 }
@@ -71,20 +74,23 @@ Object Room::backArrow(Scene parent, const BackArrow& arrow) const {
 
 void Room::swingDoor(const Object& spot, const Object& open, Scene inside, const SwingDoor& door) const {
     spot.onTap([=, this] {
-        if (holds(door.when)) openDoor(spot, open, door.time);
+        if (!holds(door.when)) return;
+        play("AbrirPuerta.wav");
+        open.fadeIn(door.time);
+        spot.enable(false);
     });
     exit(open.transparent(), inside, [=] { return !door.enterOnlyWideOpen || open.alpha() == 1; });
-}
-
-void Room::openDoor(const Object& spot, const Object& open, Ms time) const {
-    play(doorSound);
-    open.fadeIn(time);
-    spot.enable(false);
 }
 
 void Room::lockedDoor(const Object& spot, const Object& open, Scene inside, Flag unlocked, Item key) const {
     itemUse(spot, {.flag = unlocked, .item = key, .refusal = {Text::cerrada, "CajaCerrada.wav"}});
     swingDoor(spot, open, inside, {.when = once(unlocked), .enterOnlyWideOpen = true});
+}
+
+void Room::lockOpens(Flag solved, Ms delay, Scene next) const {
+    set(solved);
+    play(SItem);
+    leaveLater(delay, next);
 }
 
 void Room::skipButton(Flag solved, Scene next) const {
@@ -99,11 +105,12 @@ Object Room::remark(const Object& target, Text message) const {
     return target.onTap([=, this] { mostrarmensaje(message); });
 }
 
+Object Room::sounds(const Object& target, const std::string& sound) const {
+    return target.onTap([=, this] { play(sound); });
+}
+
 Object Room::letter(const Box& paper, Scene which) const {
-    return hotspot(nameOf(which), paper).onTap([=, this] {
-        play(slibreta);
-        game.openLetter(which);
-    });
+    return sounds(hotspot(nameOf(which), paper), slibreta).onTap([=, this] { game.openLetter(which); });
 }
 
 Object Room::clueSpot(const Box& area, Flag clue, Text message) const {
@@ -134,6 +141,7 @@ void Room::itemUse(const Objects& targets, const ItemUse& use) const {
     if (has(use.flag)) {
         for (const Object& picture : use.reveal.pictures) picture.opaque();
         for (const Object& picture : use.conceal.pictures) picture.transparent();
+        for (const Move& move : use.moves) move.picture.set(move.pose);
         if (use.finished) use.finished();
         return;
     }
@@ -154,10 +162,12 @@ void Room::itemUse(const Objects& targets, const ItemUse& use) const {
 
 void Room::succeed(const ItemUse& use) const {
     set(use.flag);
-    if (!use.keepsMessage) banner_.clear();
+    if (!use.keepsMessage) clearMessage();
+    if (use.message) mostrarmensaje(*use.message);
     if (!use.sound.empty()) play(use.sound);
     for (const Object& picture : use.reveal.pictures) picture.fadeIn(use.reveal.time, use.reveal.delay);
     for (const Object& picture : use.conceal.pictures) picture.fadeOut(use.conceal.time, use.conceal.delay);
+    for (const Move& move : use.moves) move.picture.to(move.pose, move.time, move.delay, move.easing);
     if (use.fate == Fate::UsedUp) game.inventario.removerItem();
     if (use.fate == Fate::Kept) game.hud.cerrarinventario();
     if (use.effect) use.effect();

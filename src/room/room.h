@@ -21,6 +21,15 @@ struct Fade {
     Ms delay = 0ms;
 };
 
+/// A picture that travels to a pose when a step is taken, and on later visits is simply there.
+struct Move {
+    Object picture;
+    Pose pose;
+    Ms time;
+    Ms delay = 0ms;
+    Easing easing = linear;
+};
+
 /// The answer to a wrong item, or to none.
 struct Refusal {
     std::optional<Text> message;
@@ -42,6 +51,8 @@ struct ItemUse {
     std::string sound;
     Fade reveal;
     Fade conceal;
+    std::vector<Move> moves;
+    std::optional<Text> message;
     Action effect;    ///< the rest of the success, once the flag is set and the item has met its fate
     Action finished;  ///< draws what `effect` leaves behind, on later visits
     Refusal refusal;
@@ -86,10 +97,11 @@ public:
     Condition until(Flag flag) const;
     Item selected() const { return game.inventario.ItemSeleccionado(); }
     void mostrarmensaje(Text key) const { banner_.show(game.text(key), 4500ms); }
+    void clearMessage() const { banner_.clear(); }
     /// A sound that is still to come is dropped when the room is left.
     void playAfter(Ms delay, const std::string& sound, const Playback& playback = {});
-    /// Loops a sound on a channel of its own.
-    void loop(const std::string& sound, int channel) const { play(sound, {Playback::forever, channel}); }
+    /// Plays on a channel of its own, which is stopped when the room is left.
+    void playWhileHere(const std::string& sound, const Playback& playback);
 
     // Ways out.
     void leave(Scene scene, Transition transition = Transition::crossfade) const { game.leave(scene, transition); }
@@ -102,11 +114,14 @@ public:
     void swingDoor(const Object& spot, const Object& open, Scene inside, const SwingDoor& door = {}) const;
     /// A swing door that first needs a key; the key also opens it.
     void lockedDoor(const Object& spot, const Object& open, Scene inside, Flag unlocked, Item key) const;
+    /// The end of a lock's close-up: the chime, the flag, and after a moment the way out.
+    void lockOpens(Flag solved, Ms delay, Scene next) const;
     /// Lets the player pass a puzzle as if it had been solved.
     void skipButton(Flag solved, Scene next) const;
 
     // Things to look at.
     Object remark(const Object& target, Text message) const;
+    Object sounds(const Object& target, const std::string& sound) const;
     Object letter(const Box& paper, Scene which) const;
     /// A spot whose remark also sketches a clue in the notebook.
     Object clueSpot(const Box& area, Flag clue, Text message) const;
@@ -123,7 +138,6 @@ public:
 
 private:
     void succeed(const ItemUse& use) const;
-    void openDoor(const Object& spot, const Object& open, Ms time) const;
 
     Scene scene_;
     Banner banner_;

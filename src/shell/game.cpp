@@ -30,6 +30,7 @@ void Game::openLetter(Scene letter) {
 }
 
 Ms Game::play(const std::string& sound, const Playback& playback) {
+    if (playback.channel) channels_.insert(*playback.channel);
     platform.play(soundPath(sound), playback);
     return platform.soundLength(soundPath(sound));
 }
@@ -46,6 +47,8 @@ void Game::salvaralsalir(SystemEvent event) {
 
 void Game::reiniciarjuego() {
     playthrough_.restart();
+    hud.callOffNotebook();
+    for (const int channel : channels_) platform.stop(channel);
     play(SItem);
     inventario.reiniciar();
     estado = Estado(estado.idioma());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/scene_manager.h"
 #include "shell/hud.h"
 #include "shell/inventario.h"
@@ -47,6 +49,7 @@ private:
     SceneBuilder builder_;
     SceneManager scenes_;
     Span playthrough_;
+    std::set<int> channels_;  ///< those that screens have played on by name
     Scene scene_ = Scene::E000TITULO;
     Scene letter_ = Scene::POP01;
 

@@ -73,11 +73,14 @@ void Hud::turnPage(int by) {
     game_.platform.note(std::to_string(pos));
 }
 
-void Hud::tocarmenu() {
-    // A notebook that is still opening would otherwise open over the menu.
+void Hud::callOffNotebook() {
     opening_.restart();
     openingNotebook_ = false;
     libreta.fadeOut(0ms);
+}
+
+void Hud::tocarmenu() {
+    callOffNotebook();
     ocultarhud();
     game_.changeScene(Scene::E000MENU, Transition::downFlip);
     game_.play(SBoton);

@@ -23,6 +23,8 @@ public:
     void dibujarn();
     /// Leaves for the main menu, as the menu button does.
     void tocarmenu();
+    /// Keeps a notebook that is still opening from opening over the menu.
+    void callOffNotebook();
 
     const Object& bar() const { return ginventario; }
     bool barOpen() const { return invabierto.alpha() == 1; }

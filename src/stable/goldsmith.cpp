@@ -53,7 +53,6 @@ void E412ICASA(Room& room) {
                                                                      .reveal = {emblem, 2000ms},
                                                                      .refusal = {Text::t412a}});
     const Action quench = [&room, steam = room.emitter(fumes(0ms))] {
-        room.mostrarmensaje(Text::util);
         room.play("sapagar.wav");
         steam->start();
         room.game.inventario.agregarItem(Item::emblema);
@@ -63,9 +62,10 @@ void E412ICASA(Room& room) {
                           .when = [=] { return emblem.alpha() == 1; },
                           .sound = SItem,
                           .conceal = {emblem, 200ms, 1000ms},
+                          .message = Text::util,
                           .effect = quench,
                           .refusal = {Text::t412b}});
-    room.exit(topLeft(140, 30, 120, 159), Scene::E413MUEBLE).onTap([&room] { room.play("AbrirPuerta.wav"); });
+    room.sounds(room.exit(topLeft(140, 30, 120, 159), Scene::E413MUEBLE), "AbrirPuerta.wav");
     room.backArrow(Scene::E411CASALATON);
 }
 
@@ -92,14 +92,14 @@ void E413RUINAS(Room& room) {
                         .item = Item::maderac,
                         .sound = "Slibro.wav",
                         .reveal = {door, 200ms},
-                        .effect = [=] { planks.fadeIn(300ms); },
-                        .finished = [=] { planks.opaque(); }});
+                        .moves = {{planks, {.alpha = 1}, 300ms}}});
     if (room.has(Flag::fuegoe)) {
         flame->start();
     } else {
         planks.onTap([=, &room] {
             if (room.selected() != Item::fosforos) return;
             room.set(Flag::fuegoe);
+            room.clearMessage();
             room.play("sfosforo.wav");
             flame->start();
             room.game.hud.cerrarinventario();

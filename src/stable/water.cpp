@@ -56,6 +56,7 @@ void E404IESTABLO(Room& room) {
         if (room.firstTimeAfter(room.has(Flag::baldec), Flag::blleno)) water.fadeIn(1500ms, 1000ms);
     });
     room.pickUp(bucket, Flag::bllenot, Item::baldel, {.when = [=] { return water.alpha() == 1; }, .along = water});
+    bucket.onTap([=, &room] { water.show(!room.has(Flag::bllenot)); });
     room.backArrow(Scene::E403ENTRADA);
 }
 

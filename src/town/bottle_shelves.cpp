@@ -43,10 +43,7 @@ private:
     void check() {
         busy_ = std::ranges::equal(answer_, slotsX,
                                    [this](int number, double x) { return bottles_.at(number - 1).x() == x; });
-        if (!busy_) return;
-        room_.set(flag_);
-        room_.play(SItem);
-        room_.leaveLater(1000ms, Scene::E120ISALON);
+        if (busy_) room_.lockOpens(flag_, 1000ms, Scene::E120ISALON);
     }
 
     Room& room_;

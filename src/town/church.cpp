@@ -70,10 +70,8 @@ void E130PIANO(Room& room) {
         flash.set({.alpha = 0, .rotation = key.tilt}).enable().onTap([=, &room] {
             room.play(key.note + ".wav");
             flash.through({{.alpha = 0.6}, {.alpha = 0}}, 300ms);
-            if (room.firstTimeAfter(lock.enter(digit), Flag::tonadac)) {
-                room.play(SItem);
-                room.leaveLater(1500ms, Scene::E129IGLESIA);
-            }
+            if (lock.enter(digit) && !room.has(Flag::tonadac))
+                room.lockOpens(Flag::tonadac, 1500ms, Scene::E129IGLESIA);
             room.note(lock.inputs());
         });
         ++digit;

@@ -52,7 +52,7 @@ void E116IHOTEL(Room& room) {
 
     room.exit(topLeft(61, 60, 100, 175), Scene::E116OFICINA);
     room.exit(topLeft(320, 200, 100, 80), Scene::E115ROTULO);
-    room.hotspot("bell", topLeft(135, 240, 90, 60)).onTap([&room] { room.play("campana.wav"); });
+    room.sounds(room.hotspot("bell", topLeft(135, 240, 90, 60)), "campana.wav");
     room.clueSpot(topLeft(220, 5, 140, 65), Flag::pista07, Text::t116c);
     room.backArrow(Scene::E115HOTEL);
 }
@@ -135,7 +135,7 @@ void E116PAPELES(Room& room) {
 void E116HABITACION(Room& room) {
     const Object disc = room.picture("e116disco.png", centred(231.5, 76.25, 37, 11)).transparent();
     const Action playRecord = [=, &room] {
-        room.loop("tonada.wav", recordChannel);
+        room.play("tonada.wav", {Playback::forever, recordChannel});
         room.every(1000ms, [disc] { disc.set({.rotation = 0}).to({.rotation = 5}, 1000ms); });
     };
     const Action putOn = [=, &room] {

@@ -37,11 +37,7 @@ void E112PORTON(Room& room) {
             bolt.through({{.x = travel < 0 ? 220 : 260}, {.x = 240}}, 200ms);
             room.after(400ms, [enMovimiento] { *enMovimiento = false; });
             room.note(pattern->substr(place, 1));
-            if (*pattern == answers::bolts) {
-                room.play(SItem);
-                room.set(Flag::portonbc);
-                room.leaveLater(1000ms, Scene::E112HUBHOTEL);
-            }
+            if (*pattern == answers::bolts) room.lockOpens(Flag::portonbc, 1000ms, Scene::E112HUBHOTEL);
             return false;
         });
     }

@@ -12,7 +12,7 @@ void E131SALIDA(Room& room) {
     room.picture("e131serpiente.png", centred(418.75, 197.37, 75, 37));
 
     const Object jail = room.hotspot("jail door", topLeft(85, 63, 129, 160));
-    if (room.has(Flag::candadoca)) jail.onTap([&room] { room.play("AbrirMetal.wav"); });
+    if (room.has(Flag::candadoca)) room.sounds(jail, "AbrirMetal.wav");
     room.exit(jail, room.has(Flag::candadoca) ? Scene::E133CARCEL : Scene::E132CANDADO);
 
     const Action playFlute = [=, &room] {

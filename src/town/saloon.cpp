@@ -71,15 +71,14 @@ void E121DERECHA(Room& room) {
         for (int beat = 1; beat <= 28; ++beat) {
             belt.through({{.x = 158.5, .y = 85.5}, {.x = 157.5, .y = 84.5}}, 50ms, 150ms * beat + 50ms);
         }
-        bars.to({.x = aside}, 5000ms);
         spinValve(5000ms);
     };
     room.itemUse({machine, door}, {.flag = Flag::mactivada,
                                    .item = Item::banda,
                                    .sound = "MecanismoMetal.wav",
                                    .reveal = {belt, 100ms},
+                                   .moves = {{bars, {.x = aside}, 5000ms}},
                                    .effect = drive,
-                                   .finished = [=] { bars.set({.x = aside}); },
                                    .refusal = {Text::t121a, "GirarValvula.wav", [=] { spinValve(2000ms); }}});
     room.swingDoor(door, open, Scene::E401ESTABLO, {.when = [=] { return bars.x() == aside; }});
     room.backArrow(Scene::E123SALON);

@@ -29,9 +29,7 @@ void E106COMISARIA(Room& room) {
 
 // The brand register, which gives each cattle brand its letter.
 void E107ROTULO(Room& room) {
-    room.remark(room.hotspot("sign", topLeft(120, 30, 250, 400)), Text::t107a).onTap([&room] {
-        room.play("papel.wav");
-    });
+    room.sounds(room.remark(room.hotspot("sign", topLeft(120, 30, 250, 400)), Text::t107a), "papel.wav");
     room.backArrow(Scene::E106COMISARIA);
 }
 
@@ -84,10 +82,7 @@ void E109MAQUINA(Room& room) {
     const SequenceLock lock(answers::typewriter);
     const auto strike = [lock, &room](char letra) {
         room.play("sTecla.wav");
-        if (room.firstTimeAfter(lock.enter(letra), Flag::clavemi)) {
-            room.play(SItem);
-            room.leaveLater(500ms, Scene::E109ICOMISARIA);
-        }
+        if (lock.enter(letra) && !room.has(Flag::clavemi)) room.lockOpens(Flag::clavemi, 500ms, Scene::E109ICOMISARIA);
         room.note(lock.inputs());
     };
     const std::pair<std::string_view, Point> rows[] = {

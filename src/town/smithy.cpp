@@ -14,25 +14,20 @@ void E125HERRERO(Room& room) {
     const Object window = room.hotspot("window", centred(114.75, 141.5, 140, 140));
     const Object door = room.hotspot("door", centred(250, 190, 120, 220));
 
-    constexpr double lifted = 108.625;
     const Action lift = [=, &room] {
         for (const Object& part : {rod, lever, jack}) part.fadeIn(200ms).fadeOut(200ms, 3200ms);
         for (int stroke = 0; stroke < 3; ++stroke)
             lever.through({{.rotation = -20}, {.rotation = 0}}, 500ms, 1000ms * stroke);
         room.playAfter(500ms, "MetalCerrado.wav", {.repeats = 4});
         rod.to({.y = 149.875}, 2500ms, 500ms);
-        sash.to({.y = lifted}, 2500ms, 500ms);
         room.leaveLater(4000ms, Scene::E126IHERRERO);
-    };
-    const Action leadIn = [=, &room] {
-        sash.set({.y = lifted});
-        room.exit(window, Scene::E126IHERRERO);
     };
     room.itemUse(window, {.flag = Flag::ventanaa,
                           .item = Item::gata,
                           .sound = SItem,
+                          .moves = {{sash, {.y = 108.625}, 2500ms, 500ms}},
                           .effect = lift,
-                          .finished = leadIn,
+                          .finished = [=, &room] { room.exit(window, Scene::E126IHERRERO); },
                           .refusal = {Text::t125a, "ArmarioCerrado.wav", shakeY(sash, -1)}});
 
     if (!room.has(Flag::phabierta)) door.onTap([&room] { room.refuse({Text::cerrada, "CajaCerrada.wav"}); });
