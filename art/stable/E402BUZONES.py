@@ -1,4 +1,9 @@
 """The four mailboxes, whose doors drop open; the pipe's elbow turns up in the green one."""
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
+from scipy.spatial import ConvexHull
+
+from kit.scene import points
+from kit.states import applied
 from kit.studio import *
 from stable.places import letterboxes as mail
 from stable.places.staging import view_of
@@ -15,9 +20,27 @@ with inside(stage):
 nature.scatter(land, nature.flowers, 7, region=(240, 350, 560, 20))
 cam.focus(mail.DISTANCE, 3)
 
+
+def drop_door(file, door):
+    """The pictures overlap, so each keeps only its own door and doorway, and cannot paint over a neighbour's."""
+    box, dropped = room.box(file), move(door, turn=(132, 0, 0))
+    shut = cam.project(points(door))
+    with applied([dropped]):
+        clouds = [shut, cam.project(points(door))]
+
+    def trimmed(image):
+        mask = Image.new("L", image.size)
+        for cloud in clouds:
+            corners = (cloud[ConvexHull(cloud).vertices] - (box.left, box.top)) * 2
+            ImageDraw.Draw(mask).polygon([tuple(corner) for corner in corners], 255)
+        mask = mask.filter(ImageFilter.MaxFilter(5)).filter(ImageFilter.GaussianBlur(.7))
+        image.putalpha(ImageChops.multiply(image.getchannel("A"), mask))
+
+    room.patch(file, dropped, retouch=trimmed)
+
+
 for letter, colour in zip("rbgv", ("rojo", "blanco", "gris", "verde")):
-    room.patch(f"e402{colour}.png", move(part(row, f"{letter} door"), turn=(132, 0, 0)))
-elbow = cam.fit(items.tuberia(turn=(0, 0, 12)), room.box("e402empalme.png"), depth=mail.DISTANCE + .03, fill=.96)
-with group(cam.at(317, 219, mail.DISTANCE + .1)):
-    ball((.11, .085, .03), (0, 0, -.01), cloth("a8844c"))
+    drop_door(f"e402{colour}.png", part(row, f"{letter} door"))
+elbow = cam.fit(items.tuberia(turn=(0, 0, 12)), room.box("e402empalme.png").moved(0, 1), depth=mail.DISTANCE + .04,
+                fill=.98)
 room.cutout("e402empalme.png", elbow, over="e402verde.png")

@@ -23,7 +23,7 @@ with inside(stage):
     props.hay_bale(at=(.45, 2.35, .03), turn=20)
     hen(at=(.55, 4.6, .04), turn=-20)
     fill((-.6, 2.6, 2.4), (3, 5.2, 1.2), "ffe4b8", 110, 1)
-    spot((1.2, 1.4, 2.4), PUMP + Vector((.2, 0, .45)), "ffecc8", 520, 42)
+    spot((1.7, 2.1, 2.3), PUMP + Vector((.2, 0, .45)), "ffecc8", 640, 42)
     spot((1.5, 5.6, 2.5), (-1.3, 8, .6), "ffe4b0", 700, 55)
     lamp((.3, 5.6, 2.2), "ffd8a0", 70, .4)
 foot = cam.at(*FOOT, DEPTH)
@@ -36,13 +36,16 @@ room.cover("e404bomba.png", body)
 
 with group() as jet:
     water = material("1c78c8", "8cd0f8", 14, rough=.2, stain=0)
-    tube([mouth + Vector((U(-.003, .003), 0, -.012 - i * .066)) for i in range(6)], [.034, .032, .028, .028, .025, .032],
+    tube([mouth + Vector((U(-.003, .003), 0, -.012 - i * .066)) for i in range(6)], [.034, .03, .022, .027, .02, .036],
          water)
+    for x in (-.018, .008):
+        tube([mouth + Vector((x + U(-.006, .006), -.032, -.02 - i * .06)) for i in range(6)],
+             [U(.002, .007) for _ in range(6)], glow("e8f8ff", 1.2))
     for _ in range(16):
         ball(U(.005, .011), mouth + Vector((U(-.04, .04), -.02, -U(.2, .35))), water, sides=8)
 room.sprite("e404chorro.png", jet)
 
-empty, full = (cam.fit(items.balde(fill, handle=-8), room.box("e404balde.png").moved(0, 1), on=PUMP.z, fill=.93)
+empty, full = (cam.fit(items.balde(fill, handle=-8), room.box("e404balde.png").moved(0, 4), on=PUMP.z, fill=.9)
                for fill in (0, .97))
 room.cutout("e404balde.png", empty)
 room.cutout("e404agua.png", full, shadow=0)

@@ -8,7 +8,9 @@ from stable.places.staging import view_of
 cam, stage = view_of((0, 0, LINTEL), (160, room.box("e405cpuerta.jpg").bottom), 3.15, LINTEL, turn=27, focal=380)
 land = nature.desert(cam, "stable", clear=[(250, 195, 370, 320)], mesas=[(20, 90, 30)],
                      ruts=[[(-40, 330), (200, 262), (400, 200), (540, 160)]],
-                     mood=dict(towards=(-.6, .7, -.36), clouds=3))
+                     mood=dict(towards=(-.72, .6, -.3), power=5.4, ambient=.72, clouds=3))
+grade(contrast=1.07)
+nature.mist(cam, (240, 95, 800, 50), 14, "fff4e4", .35)
 with inside(stage):
     cart = powder_cart()
     props.wagon_wheel(.45, 80, True, "d8a040", at=(2.35, -.95, .02), turn=-20)

@@ -14,13 +14,13 @@ for x, y, size in ((330, 298, .5), (268, 306, .2)):
     lump((size * 1.2, size * .6, .004), cam.on(x, y, .012), material("5c4c34", "8c7850", 2), .5, 4, True, 0)
     lump((size, size * .45, .003), cam.on(x, y, .022), material("3c5c68", "7ca0b0", 1.2, .15, bump=.1), .5, 4, True, 0)
 with inside(stage):
-    yard(tank=dict(wheel=False))
+    tank = yard(tank=dict(wheel=False))["tank"]
     elbow = missing_elbow(at=TANK)
     props.tub(at=TANK + Vector((.3, -1.9, 0)))
 nature.scatter(land, nature.flowers, 4, region=(490, 345, 80, 20))
 nature.scatter(land, nature.grass, 24, region=(130, 300, 300, 40))
 
-bottle = cam.fit(items.botellon(turn=(0, 82, 0)), room.box("e406botellon.png"), depth=4.03, fill=.96)
+bottle = cam.fit(items.botellon(turn=(0, 84, -12)), room.box("e406botellon.png").moved(0, 1), depth=4.03, fill=.96)
 room.cutout("e406botellon.png", bottle)
-room.cutout("e406tubo.png", elbow)
+room.patch("e406tubo.png", show(elbow), hide(part(tank, "chalk")), feather=2)
 room.elsewhere("e406valvula.png")

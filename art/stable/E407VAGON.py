@@ -4,35 +4,35 @@ from stable.places.schooner import FLOOR, HALF, schooner, tilt
 from stable.places.yard import trees
 
 cam = Camera(height=FLOOR + 1.28, horizon=98, focal=320, centre=282, at=(.22, 0))
-nature.desert(cam, "stable", growth=.4, clear=[(240, 260, 570, 240)], mood=dict(towards=(-.85, .12, -.42), power=8, ambient=.6))
-grade(vignette=.45, contrast=1.1, saturation=1.02, exposure=.2)
+nature.desert(cam, "stable", growth=.4, clear=[(240, 260, 570, 240)],
+              mood=dict(towards=(-.85, .12, -.42), power=8, ambient=.6))
+grade(vignette=.55, contrast=1.1, saturation=1.02, exposure=.3)
 schooner(tail=False)
 trees((4, 26, 7))
-nature.vines((1.75, .6, 3.7), (1.6, 3.6, 3.7), 1.7, 9)  # a bough outside, for its shadow on the canvas
 fill((.7, .2, FLOOR + 1.6), (0, 2.4, FLOOR + .4), "d8e0f4", 24, .8)
 
 with group((0, 0, FLOOR)):
     props.cot("a83c28", at=(-.68, 2.95, 0), turn=-90)
     props.bedroll("48688c", at=(-.68, 2.5, .45), turn=8, scale=.85)
-    props.hat(at=(-.62, 3, .5), turn=(8, 0, 30))
-    props.rug(1.9, .8, at=(.12, 1.9, .01), turn=84)
+    props.rug(1.9, .8, "8c6030", at=(.12, 1.9, .01), turn=84)
     props.crate((.8, .55, .62), "EL PASO", at=(.5, 3.6, 0), turn=-6)
     props.sack(at=(.78, 3.5, .62), scale=.8)
     props.barrel(at=(.85, 2.95, 0), scale=.8)
     props.basket("b8b848", at=(.8, 1.72, 0))
-    props.pan_rack(at=(HALF + .02, 2.3, 1.45), turn=-90)
+    props.pan_rack(at=(HALF - .06, 2.35, 1.45), turn=-90)
 props.lantern(9, .12, at=tilt(.6, .44, 0, .04))
-props.harness(at=tilt(.6, .2, 0, .06), turn=60, scale=.7)
+props.hat("sombrero", at=tilt(.42, .085, 0, .06), turn=(82, 0, 72), scale=.8)
+props.harness(at=tilt(.6, .2, 0, .08), turn=60, scale=.7)
 
 chest = cam.at(326, 228, 2.45)
 props.trunk("24484c", at=(chest.x + .12, chest.y + .36, FLOOR), turn=-8, scale=(.8, .9, 1.3))
-props.crate((.42, .3, chest.z - FLOOR), "", at=(chest.x, chest.y - .04, FLOOR), turn=-8)
+props.crate((.5, .3, chest.z - FLOOR), "", at=(chest.x + .06, chest.y - .04, FLOOR), turn=-8)
 cutters = cam.fit(items.cizalla(turn=(-10, 3, -8)), room.box("e407cizalla.png"), depth=2.42, fill=.97)
 spot(cam.at(250, 60, .8), cam.at(320, 196, 2.42), "fff4e0", 60, 22)
 room.cutout("e407cizalla.png", cutters)
 
 desk = cam.at(130, 240, 1.7)
-props.crate((.66, .5, desk.z - FLOOR), "ROAN", at=(desk.x - .08, desk.y + .12, FLOOR), turn=10)
+props.crate((.66, .5, desk.z - FLOOR), "", at=(desk.x - .08, desk.y + .12, FLOOR), turn=10)
 spot(cam.at(260, 0, .9), desk + Vector((0, .12, .08)), "fff0d0", 26, 36)
 with group(desk, 14):
     with group((0, 0, .012), (30, 0, 0)):

@@ -5,19 +5,19 @@ from stable.places.staging import view_of
 
 cam, stage = view_of((0, 0, 1.5), (240, 112), 1, 1.5, turn=-20, focal=360)
 moods.interior("stable", towards=(-.62, .72, -.3), power=13, ambient=60)
-grade(shafts=.22, contrast=1.12, exposure=.15)
+grade(shafts=.15, contrast=1.12, exposure=.15)
 nature.Ground(cam, "meadow", level=-.1)
 with inside(stage):
     window = dict(trim=BLUE, panes=(2, 2), glazed=False, size=(.85, .85), sill=1.1)
     shell(-2.3, 2.6, 3.6, 2.4, "plaster", "f4e4c4", floor=None, ceiling="rafters", front=-2.2, ruin=-.6,
           wainscot=.75, trim=wood(BLUE),
           holes=[Window(1.2, **window)], right_holes=[Window(1.6, **window), Window(-.3, **window)])
-    buildings.floor(-2.4, 2.7, -2.2, 3.7, 0, "stone", "b0704c", pitch=.3)
+    buildings.floor(-2.4, 2.7, -2.2, 3.7, 0, "stone", "b0704c", pitch=.24)
     props.fireplace(True, 3.4, at=(-.8, 3.6, 0))
     props.cauldron(at=(-1.5, 2.8, 0))
     props.shelves(1.5, 1.9, "crockery", at=(-2.28, 2.1, 0), turn=90)
     props.rocking_chair(at=(-1.35, 1.7, 0), turn=125)
-    props.rug(1.9, 1.2, "2c6078", at=(-.55, 2.05, .02), turn=6)
+    props.rug(1.9, 1.2, "2c6078", at=(-.55, 2.05, .05), turn=6)
     props.table(1.3, .6, at=(1.2, 3.2, 0))
     for x, scale in ((.75, .75), (1.2, .5), (1.55, .85)):
         props.clay_pot(at=(x, 3.2, .78), scale=scale)
@@ -29,6 +29,7 @@ with inside(stage):
     for x in (-1.1, 1.2, 1.45):
         nature.vines((x, 2.23, 2.2), (x + .06, 2.23, 2.2), .45, 9, "48583c 80946c c0c898")
     spot((2.3, 1.2, 1.9), (-2.2, 2.2, .7), "fff0cc", 420, 42)
+    fill((.6, .8, 1.9), (1.3, 3.3, .7), "ffe0b0", 26, .6)
     lamp((-.5, 1.6, 2), "ffd8a8", 45, .3)
 nature.plant(nature.cottonwood, (9.5, 14, 0), 3.6)
 
@@ -48,6 +49,5 @@ def kick_wheel(height):
 
 head = cam.on(356, 289, .56)
 kick_wheel(.56, at=(head.x, head.y, 0), turn=-14)
-spot(head + Vector((1.3, -.5, 1.3)), head, "fff0d0", 45, 26)
-crucible = cam.fit(items.crisol(turn=62), room.box("e409crisol.png").moved(0, 3), on=.56, fill=.97)
+crucible = cam.fit(items.crisol(turn=46), room.box("e409crisol.png").moved(0, 3), on=.56, fill=.97)
 room.cutout("e409crisol.png", crucible)

@@ -57,7 +57,8 @@ def _lean_to():
 def _stall(name):
     """Its gate faces -Y, between x = 0 and 1.7."""
     wall(.08, 1.62, .1, 1.15, "planks", "7c9478", backed=False, ruin=0, wear=.5)
-    for a, b in (((.1, .2), (1.6, 1.1)), ((1.6, .2), (.1, 1.1)), ((.05, 1.17), (1.65, 1.17)), ((.05, .14), (1.65, .14))):
+    for a, b in (((.1, .2), (1.6, 1.1)), ((1.6, .2), (.1, 1.1)),
+                 ((.05, 1.17), (1.65, 1.17)), ((.05, .14), (1.65, .14))):
         beam((a[0], -.025 - U(0, .01), a[1]), (b[0], -.025, b[1]), .1, wood("d8ceb4"), .05)
     box((.17, .17, 2.75), (0, 0, 1.375), timber())
     for side in (-1, 1):
@@ -65,6 +66,24 @@ def _stall(name):
     with group(turn=90):
         wall(0, 1.9, 0, 1.25, "boards", mat=timber(), backed=False)
     buildings.sign(name, .55, .16, "3a2c22", at=(.85, -.06, .98))
+
+
+@model
+def _well_head():
+    """A ring of stones under a plank lid, with the drain that the bucket stands on."""
+    for row in range(3):
+        for i in range(11):
+            with group(turn=(i + row / 2) * 360 / 11):
+                roughen(rounded((.26, .16, .115), (0, -.43 + U(-.01, .01), -.11 - row * .115),
+                                stone("6c6458", "c0b49c", 2), .03), .012, 8)
+    cylinder(.46, .34, (0, 0, -.4), plain("2c241c"))
+    for i in range(7):
+        x = (i - 3) * .155
+        box((.149, 2 * math.sqrt(.56 ** 2 - x * x), .05), (x, 0, -.027), wood(None, "3c2c20", "947450", scale=2))
+    with group((.135, -.01, 0), scale=.85):
+        cylinder(.15, .002, (0, 0, 0), plain("0c1014"))
+        ring(.155, .014, (0, 0, 0), brass())
+        boxes([((.016, 2 * math.sqrt(.15 ** 2 - x * x), .008), (x, 0, .002)) for x in (-.1, -.05, 0, .05, .1)], brass())
 
 
 def _inside():
@@ -81,8 +100,7 @@ def _inside():
     props.hay_pile(.8, at=(.6, 8.1, .03))
     props.straw(6, 6, 300, at=(0, 5, .05))
     with group(PUMP):
-        for size, at in (((.95, .85, .12), (.1, -.12, -.06)), ((.8, .72, .3), (.1, -.1, -.26))):
-            roughen(rounded(size, at, stone("5c5854", "a8a090", 1.5), .03), .012)
+        _well_head(at=(.06, -.1, 0), turn=-PUMP_TURN)
         hand_pump(turn=-PUMP_TURN)
         props.pipe_run([(-3.1, 0, .42), (-.5, 0, .42), (-.5, 0, .22), (-.08, 0, .22)], .036, "copper")
         box((.09, .12, .78), (-.95, 0, 0), timber())
@@ -104,9 +122,9 @@ def barn(furnished=False):
                      holes=[Window(x, WHITE, (2, 2), glazed=side < 0, size=(.9, .85), sill=1.6) for x in WINDOWS])
             with group((side * (HALF - .2), DEPTH / 2, 0), -side * 90):
                 wall(-DEPTH / 2, DEPTH / 2, 0, 1.45, "boards", "c8bca0", backed=False)
-                wall(-DEPTH / 2, DEPTH / 2, 1.45, EAVES, "planks", mat=timber(), y=.06, backed=False,
+                wall(-DEPTH / 2, DEPTH / 2, 1.45, EAVES, "planks", mat=timber(), y=.02, backed=False, ruin=0,
                      holes=[(-x - .55, -x + .55, 1.5, 2.6) for x in WINDOWS])
-        wall(-HALF, HALF, 0, EAVES, "planks", "b8a888", y=DEPTH, skyline=PROFILE, wear=.6,
+        wall(-HALF, HALF, 0, EAVES, "planks", "b8a888", y=DEPTH, skyline=PROFILE, wear=.45, ruin=0,
              holes=[Window(-1.4, WHITE, (3, 2), glazed=False, size=(1.1, .8), sill=1.6)])
         buildings.sign("H. ROAN", 2.7, .52, "2c4840", at=(0, -.05, 3.28))
         props.horseshoe(at=(0, -.07, 5.62), scale=3)

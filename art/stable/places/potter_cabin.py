@@ -50,8 +50,8 @@ def _glimpse():
     with group((LEFT + .3, 2, .1), 90):
         wall(-1.8, 2, 0, EAVES, "sheet", mat=plaster("d8c4a0"), backed=False)
         props.shelves(1.7, 1.8, "crockery", at=(0, -.02, 0))
-    props.rug(1.4, 1, at=(-.6, 1, .12), turn=90)
-    lamp((-.3, 1.4, 1.9), "ffb868", 45, .1)
+    props.rug(1.4, 1, "2c6078", at=(-.6, 1, .12), turn=90)
+    lamp((-.3, 1.4, 1.9), "ffc888", 70, .1)
 
 
 @model

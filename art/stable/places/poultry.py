@@ -3,14 +3,14 @@ from kit.core import *
 
 
 @model
-def hen(colour="b8642c", pecking=False, cock=False):
+def hen(colour="b8642c", cock=False):
     """Looks towards -X; about 0.45 high."""
     plumage, red, horn = material(shade(colour, .72), colour, 6), plain("c42c1c"), plain("e0a838")
     for y in (-.04, .04):
         rod((y * .4, y, 0), (.01, y, .15), .007, horn)
         for spread in (-.03, 0, .03):
             rod((y * .4, y, .006), (y * .4 - .055, y + spread, .006), .005, horn)
-    with group((0, 0, .22), (0, -62 * pecking, 0)):
+    with group((0, 0, .22)):
         ball((.15, .1, .105), (0, 0, 0), plumage)
         tube([(-.04, 0, -.01), (-.11, 0, .06), (-.13, 0, .14), (-.145, 0, .19)], [.09, .068, .04, .03],
              material("b06c20", "f0b850", 6) if cock else plumage, sides=12)

@@ -56,14 +56,32 @@ def _body():
             _plank(*sorted((side * HALF, side * (HALF + .055))), SILL - .06, LINTEL, -.02, iron(.6), .05)
             for i in range(5):
                 ball(.012, _raked(side * (HALF + .028), SILL + .06 + i * .18, -.047), steel(), sides=8)
-    buildings.sign("ROAN & Co.", LENGTH + .62, .42, "243c38", "f0d890", "e0b858", at=(LENGTH / 2 - .31, -.03, LINTEL + .235))
+    buildings.sign("ROAN & Co.", LENGTH + .62, .42, "243c38", "f0d890", "e0b858",
+                   at=(LENGTH / 2 - .31, -.03, LINTEL + .235))
     for x in (.75, 1.43):
         extrude([(-.2, 0), (0, .3), (.2, 0), (0, -.3)], .012, (x, -.003, 1.62), trim,
                 holes=[[(-.16, 0), (0, .24), (.16, 0), (0, -.24)]])
         extrude(_burst(.1, 8), .01, (x, -.003, 1.62), trim)
-    sheet(lambda u, v: (-.8 + u * (LENGTH + 1.5), WIDTH / 2 - math.cos(v * math.pi) * (WIDTH / 2 + .16),
-                        TOP - .04 + .32 * math.sin(v * math.pi) - .025 * abs(math.sin(u * 5 * math.pi))),
-          cloth("ece0c4"), steps=(40, 16), thick=.02)
+
+
+def _hood():
+    """Canvas over hoops, reaching out above the driver, with a scalloped edge."""
+    canvas, half, start, length = cloth("ece0c4"), WIDTH / 2 + .16, -.75, LENGTH + 1.45
+
+    def arch(u, v):
+        return (start + u * length, WIDTH / 2 - math.cos(v * math.pi) * half,
+                TOP + .03 + .3 * math.sin(v * math.pi) * (1 - .1 * abs(math.sin(u * 5 * math.pi))))
+
+    sheet(arch, canvas, steps=(40, 16), thick=.02)
+    extrude([arch(0, i / 12)[1:] for i in range(13)], .02, (start + .2, 0, 0), canvas, 90)
+    for y in (WIDTH / 2 - half - .015, WIDTH / 2 + half):
+        rod((start, y, TOP + .04), (start + length, y, TOP + .04), .018, wood("b83c28"))
+        for i in range(20):
+            tongue = [(.08, 0), (-.08, 0), *circle(.08, 7, (0, -.03), 180, 360)]
+            extrude(tongue, .004, (start + (i + .5) * length / 20, y, TOP + .03), cloth("b8402c") if i % 2 else canvas,
+                    (U(-12, 4), 0, 0))
+    for y in (.03, WIDTH - .03):
+        tube([(LENGTH + .05, y, 1.9), (LENGTH + .2, y, 2.35), (LENGTH + .65, y - .1, TOP + .03)], .012, iron())
 
 
 @model
@@ -71,6 +89,7 @@ def powder_cart():
     """Its side faces -Y, the door (the part "door") over the origin, and its shafts point along +X."""
     with seeded("powder cart"):
         _body()
+        _hood()
         with group(name="door"):
             _door()
         for y in (-.2, WIDTH + .25):
@@ -80,7 +99,7 @@ def powder_cart():
             beam((x, -.25, z), (x, WIDTH + .25, z), .09, wood())
             box((.14, WIDTH, .95 - z), (x, WIDTH / 2, (.95 + z) / 2), wood())
         for i in range(3):
-            box((.5 - i * .06, .3, .135), (-.2, -.02, .07 + i * .135), wood(), U(-14, 14))
+            box((.5 - i * .06, .3, .135), (-.2, -.02, .07 + i * .135), wood(None, "38281c", "8c7050"), U(-24, 24))
         for y in (.1, WIDTH - .1):
             tube([(LENGTH - .3, y, .9), (LENGTH + .8, y, .8), (LENGTH + 1.7, y, .4), (LENGTH + 2.5, y, .04)], .04,
                  wood("b83c28"))

@@ -23,10 +23,10 @@ def _body(paint, bright):
 @model
 def hand_pump():
     """Its parts are "body", "piston" and "lever"."""
-    red = enamel("c03c24", .16, .03)
+    red = enamel("982414", .24, .03)
     with group(scale=PIXEL):
         with group(name="body"):
-            _body(enamel("2c7c70", .2, .03), brass(.04))
+            _body(enamel("1c5c54", .26, .03), brass(.04))
         with group(name="piston"):
             rod((0, 0, 114), (0, 0, 156), 2.6, steel(.04))
             rounded((9, 9, 13), (0, 0, 155), brass(.04), 3)
@@ -35,5 +35,5 @@ def hand_pump():
             tube([(-28, 0, 15), (-14, 0, 9), (0, 0, 0), (24, 0, -7), (46, 0, -23), (58, 0, -43), (70, 0, -55)],
                  [4, 4, 5.5, 4.2, 3.6, 3.4, 3.4], red, sides=12)
             tube([(67, 0, -53), (76, 0, -58), (88, 0, -61), (91, 0, -61.5)], [4, 5.6, 5.2, 3],
-                 wood(None, "b08448", "f0d498", scale=.02), sides=12)
+                 wood(None, "7c5428", "c89c5c", scale=.02), sides=12)
             ball(4.6, (67, 0, -53), brass(.04))

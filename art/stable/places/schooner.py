@@ -43,14 +43,15 @@ def _end(end, opening, hem):
 def schooner(tail=True):
     """The origin is under its tail, and it runs along +Y."""
     with seeded("schooner"):
-        paint = wood("48789c", wear=.42)
+        paint, ash = wood("48789c", wear=.42), wood(None, "5c3c20", "a87c48")
         buildings.floor(-HALF, HALF, 0, LENGTH, FLOOR, mat=wood(None, "5c3c24", "c09864"))
         buildings.wall(-HALF, HALF, FLOOR, FLOOR + SIDE, "boards", mat=paint, y=LENGTH, backed=False, ruin=0)
         for side in (-1, 1):
             with group((side * HALF, LENGTH / 2, 0), side * 90):
                 buildings.wall(-2, 2, FLOOR - .1, FLOOR + SIDE, "boards", mat=paint, backed=False, ruin=0)
                 box((LENGTH, .1, .05), (0, 0, FLOOR + SIDE), wood("c8502c"))
-                boxes([((.06, .09, SIDE + .1), (x * .78 - 1.95, .01, FLOOR + SIDE / 2 - .05)) for x in range(6)], iron())
+                boxes([((.06, .09, SIDE + .1), (x * .78 - 1.95, .01, FLOOR + SIDE / 2 - .05)) for x in range(6)],
+                      iron())
                 for x, radius in ((-1.25 * side, .78), (1.3 * side, .6)):
                     props.wagon_wheel(radius, 0, paint="c8502c", at=(x, -.2, -.03))
         for y, z in ((.75, .78), (3.3, .6)):
@@ -58,12 +59,16 @@ def schooner(tail=True):
             box((1.6, .14, FLOOR - z), (0, y, (FLOOR + z) / 2 - .06), wood())
         sheet(tilt, _sailcloth("f4ecd8"), steps=(60, 60))
         for i in range(BOWS):
-            tube([tilt(i / (BOWS - 1), j / 20, 0, .03) for j in range(21)], .026, wood(None, "5c3c20", "a87c48"), steps=2)
+            tube([tilt(i / (BOWS - 1), j / 20, 0, .03) for j in range(21)], .026, ash, steps=2)
         for v in (.3, .5, .7):
-            tube([tilt(i / 5, v, 0, .075) for i in range(6)], .014, wood(None, "5c3c20", "a87c48"))
-        for u0, v0, colour in ((.63, .16, "c89060"), (.45, .76, "a8b4a0"), (.84, .68, "d0a070")):
-            for inset in (-.008, .008):
-                sheet(lambda u, v: tilt(u0 + u * .1, v0 + v * .07, 1, inset), _sailcloth(colour), steps=(8, 8))
+            tube([tilt(i / 5, v, 0, .075) for i in range(6)], .014, ash)
+        for u0, v0, colour in ((.63, .16, "c89060"), (.45, .76, "e0e8d8"), (.84, .68, "d0a070")):
+            sheet(lambda u, v: tilt(u0 + u * .1, v0 + v * .07, 1, .008), _sailcloth(colour), steps=(8, 8))
+            for t in range(6):
+                for v in (v0, v0 + .07):
+                    rod(*(tilt(u0 + t * .02, v + side * .005, 1, .014) for side in (-1, 1)), .004, plain("4c3420"), 4)
+        for v in (.13, .25, .4, .6, .7, .87):
+            tube([tilt(i / 60, v, 1, .004) for i in range(61)], .004, plain("a88c60"), steps=1, sides=4)
         _end(1, .26, .8)
         if tail:
             _end(0, .62, .2)

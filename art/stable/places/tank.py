@@ -17,7 +17,8 @@ def _vat():
     cylinder(RADIUS - .07, TALL, (0, 0, 0), plain("20180f"))
     for z in (.14, .5, 1.4, 1.85):
         radius = RADIUS + .06 - z * .026
-        lathe([(radius - .03, z), (radius, z), (radius, z + .07), (radius - .03, z + .07)], (0, 0, 0), iron(.6), sides=44)
+        lathe([(radius - .03, z), (radius, z), (radius, z + .07), (radius - .03, z + .07)], (0, 0, 0), iron(.6),
+              sides=44)
     for i, letter in enumerate("AGUA"):
         with group(turn=i * 19 - 14):
             lettering(letter, .46, (0, -RADIUS - .045, .98), material("d8d0b8", "f8f0dc", 2))
@@ -35,7 +36,8 @@ def _trestle():
             beam((-1.35, -1.35, .2), (-1.15, -1.15, DECK - .1), .2, timber)
             roughen(rounded((.45, .45, .3), (-1.35, -1.35, .1), stone(), .05), .02)
             for side in (-1, 1):
-                beam((side * 1.3, -1.4 - side * .02, .35), (-side * 1.15, -1.22 - side * .02, DECK - .25), .13, timber, .05)
+                beam((side * 1.3, -1.4 - side * .02, .35), (-side * 1.15, -1.22 - side * .02, DECK - .25), .13,
+                     timber, .05)
             box((3.2, .17, .2), (0, -1.18, DECK - .16 - turn % 180 / 9000), timber)
     buildings.floor(-1.65, 1.65, -1.65, 1.65, DECK, pitch=.24)
 
@@ -55,13 +57,24 @@ def _pump_mark():
     paint = plain("1c5c54")
     crisp(boxes([((.06, .004, .19), (-.06, 0, .095)), ((.13, .004, .02), (-.06, 0, .01))], paint))
     crisp(tube([(-.05, 0, .14), (.02, 0, .14), (.045, 0, .1)], .014, paint))
-    crisp(tube([(-.06, 0, .18), (-.06, 0, .25), (.04, 0, .245), (.13, 0, .18), (.2, 0, .16)], .01, plain("b03020"), steps=1))
+    crisp(tube([(-.06, 0, .18), (-.06, 0, .25), (.04, 0, .245), (.13, 0, .18), (.2, 0, .16)], .01,
+               plain("b03020"), steps=1))
     crisp(ball((.016, .003, .026), (.047, 0, .05), plain("2c80d0")))
+
+
+def _chalk_outline():
+    """Where the elbow should be, in dashes about its corner."""
+    for radius, dashes in ((.045, 1), (.15, 4)):
+        line = [(.1 - radius, .2), *circle(radius, dashes + 1, (.1, .1), 180, 270), (.2, .1 - radius)]
+        for a, b in zip(line, line[1:]):
+            a, b = Vector((a[0], 0, a[1])), Vector((b[0], 0, b[1]))
+            shadowless(crisp(beam(a.lerp(b, .18), a.lerp(b, .82), .015, glow("f4f0e0", 1), .003)))
 
 
 def _outlet(reach):
     x, y, z = ELBOW
-    props.pipe_run([(1, -.9, DECK + .35), (1, y, DECK + .35), (x, y, DECK + .35), (x, y, z + GAP + .07)], BORE, "copper")
+    props.pipe_run([(1, -.9, DECK + .35), (1, y, DECK + .35), (x, y, DECK + .35), (x, y, z + GAP + .07)], BORE,
+                   "copper")
     props.pipe_run([(x + GAP + .07, y, z), (x + reach, y, z)], BORE, "copper")
     _flange((x, y, z + GAP), 0)
     lathe([(0, 0), (.17, 0), (.17, .04), (0, .04)], (x + 1.68, y, z), brass(), (0, 90, 12))
@@ -69,21 +82,21 @@ def _outlet(reach):
     ball(.1, (x, y, VALVE.z), brass())
     rod((x, y, VALVE.z), VALVE, .03, brass())
     buildings.wall(x - .33, x + .33, .95, 1.85, "planks", "d0c8b0", y=y + .13, ruin=0, wear=.25)
-    roughen(rounded((.85, .3, 1), (x + .06, y + .27, .47), stone("2c3438", "586464", 1.5), .07), .03)
+    buildings.wall(x - .4, x + .48, 0, .92, "stone", y=y + .13, pitch=.16, mat=stone("242c30", "4c5858", 1.5),
+                   backed=False)
+    box((.84, .25, .9), (x + .04, y + .29, .45), plain("181c1c"))
+    roughen(rounded((1, .38, .08), (x + .04, y + .28, .95), stone(), .02), .008)
     for leg in (.75, 1.4):
         for side in (-1, 1):
-            beam((x + leg + side * .16, y + side * .07, 0), (x + leg - side * .07, y + side * .07, z + .12), .05, wood())
+            beam((x + leg + side * .16, y + side * .07, 0), (x + leg - side * .07, y + side * .07, z + .12), .05,
+                 wood())
     with group((x + 1.1, y + .08, z + .42)):
         box((.05, .04, 1), (0, .03, -.4), wood())
         extrude([(-.3, -.17), (.22, -.17), (.38, 0), (.22, .17), (-.3, .17)], .025, (0, 0, 0), wood("ece4d0", wear=.15))
         _pump_mark(at=(-.03, -.016, -.135))
-    chalk = plain("f4f0e0")
-    for radius in (.05, .165):
-        line = [(.165 - radius, .22), *circle(radius, 6 if radius > .1 else 2, (.165, .165), 180, 270),
-                (.22, .165 - radius)]
-        for a, b in zip(line, line[1:]):
-            a, b = (Vector((x - .025 + u, y + .1, z - .075 + v)) for u, v in (a, b))
-            crisp(beam(a.lerp(b, .2), a.lerp(b, .8), .012, chalk))
+    rounded((.52, .05, .52), (x + .07, y + .115, z + .07), material("101418", "20282c", 3), .02)
+    with group((x, y + .085, z - .015), name="chalk"):
+        _chalk_outline()
 
 
 @model
@@ -111,7 +124,7 @@ def tank(reach=2.1, wheel=True):
             buildings.wall(-.72, .62, -SHELF.z, .62, "planks", mat=wood(None, "2c2018", "6c5034"), y=.27, ruin=0)
             for x in (-.55, .55):
                 beam((x, .25, -.5), (x, -.18, -.05), .06, wood())
-            buildings.roof(1.6, .4, at=(-.05, -.02, .6), turn=(22, 0, 0))
+            buildings.roof(1.6, .4, sag=0, at=(-.05, -.02, .6), turn=(22, 0, 0))
         nature.vines((-1.6, -1.66, DECK), (.9, -1.66, DECK), .55, 12)
         if wheel:
             props.valve(.22, at=VALVE)
