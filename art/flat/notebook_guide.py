@@ -51,15 +51,18 @@ SKETCHES = {
 }
 
 
-def guide_page():
-    """A blank spread with a leather tab in each page-turn zone."""
+def blank_spread():
     rules = book.canvas_pen()
     for left in (40, 262):
         for y, width in ((34, 0.9), (37, 0.4), (288, 0.4), (291, 0.9)):
             rules.line([(left, y), (left + 178, y)], width)
         for y in (35.5, 289.5):
             rules.shape(polygon((left + 82, y), (left + 89, y - 5), (left + 96, y), (left + 89, y + 5)), 0.8, OCHRE)
-    page = paper.inked(book.stained(book.open_book(31), 62, 282, 26), rules.image(1), 0.5)
+    return paper.inked(book.stained(book.open_book(31), 62, 282, 26), rules.image(1), 0.5)
+
+
+def with_tabs(page):
+    """A leather tab in each page-turn zone."""
     gilt = book.canvas_pen((250, 226, 160))
     for left, flip in ((2, False), (451, True)):
         page = book.with_leather(page, rounded(left, 144, 27, 52, 7), 5, (128, 44, 28))
@@ -81,7 +84,12 @@ def sketch(page, number):
 
 
 def main():
-    page = guide_page()
+    blank = blank_spread()
+    # The first and the last page each have one tab too many, which these cover.
+    for name, left in (("e000primera.jpg", -8), ("e000ultima.jpg", 440)):
+        x, y = left + book.MARGIN[0], 136 + book.MARGIN[1]
+        output.save(blank.crop([edge * book.SCALE for edge in (x, y, x + 48, y + 72)]), name, (48, 72))
+    page = with_tabs(blank)
     book.save(page, "E000GUIA.jpg")
     for number in SKETCHES:
         sketch(page, number)

@@ -1,5 +1,5 @@
 #include "frontend/links.h"
-#include "shell/screen.h"
+#include "frontend/side_screen.h"
 
 namespace malasuerte {
 namespace {
@@ -46,11 +46,11 @@ void E000MENU(Screen& screen) {
 }
 
 void E000CREDITOS(Screen& screen) {
-    screen.link(screen.picture("E000CREDITOS.jpg", backdrop), SBoton, Scene::E000MENU);
+    openSideScreen(screen, "E000CREDITOS.jpg");
 }
 
 void E000JUEGOS(Screen& screen) {
-    screen.link(screen.picture("E000JUEGOS.jpg", backdrop), SBoton, Scene::E000MENU);
+    openSideScreen(screen, "E000JUEGOS.jpg");
     const std::array posters{centred(252, 145, 230, 114), centred(125, 262, 212, 114), centred(353, 262, 212, 114)};
     for (std::size_t i = 0; i < posters.size(); ++i) {
         opens(screen, screen.hotspot("poster", posters[i]), links::storeAddress("show", links::otherGames[i]));

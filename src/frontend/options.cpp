@@ -1,5 +1,5 @@
 #include "engine/controls.h"
-#include "shell/screen.h"
+#include "frontend/side_screen.h"
 
 namespace malasuerte {
 namespace {
@@ -46,7 +46,7 @@ void confirmRestart(Screen& screen) {
 
 void E000OPCIONES(Screen& screen) {
     Game& game = screen.game;
-    screen.link(screen.picture("E000OPCIONES.jpg", backdrop), SBoton, Scene::E000MENU);
+    openSideScreen(screen, "E000OPCIONES.jpg");
     if (game.estado.idioma() != Language::en) screen.text(Text::opcion, {fuente(22), white, 390}, {390, 70});
     screen.text(Text::musica, {fuente(30), white, 390}, {230, 104});
     volumeSlider(screen, 88, game.estado.vmusica(), &Estado::setVmusica);
@@ -58,7 +58,7 @@ void E000OPCIONES(Screen& screen) {
 }
 
 void E000IDIOMAS(Screen& screen) {
-    screen.link(screen.picture("E00FONDO.jpg", backdrop), SBoton, Scene::E000MENU);
+    openSideScreen(screen, "E00FONDO.jpg");
     const auto offer = [&screen](double top, const std::string& label, Language language) {
         button(screen, {151.25, top}, label, 24, [&game = screen.game, language] {
             game.estado.setIdioma(language);

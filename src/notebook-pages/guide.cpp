@@ -19,6 +19,9 @@ void guidePage(Screen& screen, const std::vector<Sketch>& sketches) {
     if (page != Scene::EGUIA01) turnsTo(screen, topLeft(0, 120, 100, 100), shifted(page, -1), Transition::moveFromLeft);
     if (page != Scene::EGUIA08)
         turnsTo(screen, topLeft(390, 120, 100, 100), shifted(page, 1), Transition::moveFromRight);
+    // The background has a tab at each edge; one that would turn to no page is covered.
+    if (page == Scene::EGUIA01) screen.picture("e000primera.jpg", topLeft(-8, 136, 48, 72));
+    if (page == Scene::EGUIA08) screen.picture("e000ultima.jpg", topLeft(440, 136, 48, 72));
     backButton(screen);
 }
 

@@ -13,6 +13,18 @@ const char* fileOf(const std::string& name) {
     return name == "Gill Sans MT Condensed" ? "GilliusADF-Cond.otf" : "TribunADFStd-BoldCond.otf";
 }
 
+/// The faces join "oe" and "ae" into one letter, as Latin and French do. A zero-width non-joiner keeps them apart.
+std::string withoutDiphthongs(const std::string& text) {
+    std::string apart;
+    for (const char letter : text) {
+        if ((letter == 'e' || letter == 'E') && !apart.empty() &&
+            std::string_view("aAoO").find(apart.back()) != std::string_view::npos)
+            apart += "\u200C";
+        apart += letter;
+    }
+    return apart;
+}
+
 }  // namespace
 
 Fonts::Fonts(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -26,13 +38,13 @@ Fonts::~Fonts() {
 
 double Fonts::width(const std::string& text, const Font& font) {
     int width = 0;
-    TTF_SizeUTF8(open(font.name, measuringSize), text.c_str(), &width, nullptr);
+    TTF_SizeUTF8(open(font.name, measuringSize), withoutDiphthongs(text).c_str(), &width, nullptr);
     return width * font.size / measuringSize;
 }
 
 Surface Fonts::render(const std::string& text, const std::string& fontName, int pixels) {
     TTF_Font* font = open(fontName, pixels);
-    const Surface line(TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}));
+    const Surface line(TTF_RenderUTF8_Blended(font, withoutDiphthongs(text).c_str(), {255, 255, 255, 255}));
     if (!line) return nullptr;
 
     // SDL_ttf lowers the baseline under a letter that rises above the font's ascent, such as an accented capital.
