@@ -22,6 +22,8 @@ int mixerVolume(double volume) {
 
 Speaker::Speaker(std::filesystem::path assets, std::function<void(const std::string&)> warn)
     : assets_(std::move(assets)), warn_(std::move(warn)) {
+    // Sound is the first thing to start SDL, which would otherwise take over some of the signals.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!openDevice()) {
         warn_(std::string("Playing without sound: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
