@@ -21,8 +21,8 @@ with group((0, 0, FLOOR)):
     props.basket("b8b848", at=(.8, 1.72, 0))
     props.pan_rack(at=(HALF - .06, 2.35, 1.45), turn=-90)
 props.lantern(9, .12, at=tilt(.6, .44, 0, .04))
-props.hat("sombrero", at=tilt(.42, .085, 0, .06), turn=(82, 0, 72), scale=.8)
-props.harness(at=tilt(.6, .2, 0, .08), turn=60, scale=.7)
+props.hat("sombrero", at=tilt(.5, .08, 0, .11), turn=(90, 0, 82), scale=.7)
+props.harness(at=tilt(.62, .22, 0, .09), turn=60, scale=.7)
 
 chest = cam.at(326, 228, 2.45)
 props.trunk("24484c", at=(chest.x + .12, chest.y + .36, FLOOR), turn=-8, scale=(.8, .9, 1.3))
