@@ -9,7 +9,7 @@ DOORWAY = (-1.04, -.16, DECK, DECK + 2.1)
 
 
 def plating():
-    return metal("e6ae48", .36, "8a6a2c", .2, .7, .55)
+    return metal("dca040", .48, "6c5428", .3, 1.1, .7)
 
 
 def verdigris():
@@ -80,19 +80,21 @@ def _turret():
     course([(0, 2.7), (1, 2.7), (1, 4.7), (1.2, 4.85), (0, 4.9)], plating())
     for z in (2.72, 3.62, 4.62):
         course([(1, z), (1.1, z + .06), (1.16, z + .17), (1, z + .2)], wood(TEAL, wear=.2))
-    cylinder(.4, 1.6, (0, 0, 1.2), cloth(PLUM))
+    cylinder(.58, 1.6, (0, 0, 1.2), cloth(PLUM))
     for turn in range(-135, 136, 45):
         with group(turn=turn), group((0, -flat, 0)):
             for x in (-.34, .34):
                 box((.08, .07, 1.55), (x, 0, 1.95), wood(TEAL, wear=.2))
             box((.66, .04, .04), (0, 0, 2.3), wood(TEAL))
-            shadowless(box((.62, .004, 1.5), (0, .02, 1.95), pane(.2)))
-            drape(.66, .42, (0, .08, 2.72), cloth(PLUM), folds=3, depth=.02)
+            box((.62, .02, .42), (0, .025, 2.5), plain("1c3044", .2))
             for i, colour in enumerate(("c84838", "e8b848", "3c88a8")):
                 box((.15, .012, .15), ((i - 1) * .21, 0, 2.5), glow(colour, .8), (0, 45, 0))
             lathe([(.25, 0), (.22, .02), (.18, .005), (0, .07)], (0, 0, 3.27), plating(), (90, 0, 0), 4, False)
             extrude([(-.15, 0), (.15, 0), *circle(.15, 7, (0, .42), 0, 180)], .03, (0, 0, 3.95), plain("28405c", .2))
-            goblet(at=(0, .22, 1.2), scale=U(1.4, 2.2))
+            box((.6, .26, .025), (0, .2, 1.72), polished())
+            for x, z in ((0, 1.2), (-.15, 1.73), (.15, 1.73)):
+                goblet(plating(), at=(x, .15, z), scale=U(1.2, 1.7) if x else 2.2)
+            buildings.nails([(x * .1, -.002, z) for x in range(-3, 4) for z in (2.98, 3.56, 3.88, 4.56)], .014)
     dome = spline([(.8, 4.85), (1.02, 5.25), (.8, 5.7), (.3, 6.05), (.06, 6.5)], 4)
     lathe(dome, (0, 0, 0), plating())
     for x, y in circle(1, 12):
@@ -142,6 +144,6 @@ def brass_house():
         _mansard()
         _turret(at=(1.7, -.15, 0))
         _ring_sign(at=(-2.5, -.08, 3.35))
-        props.wall_lamp(0, at=(.25, -.04, 2), scale=1.2)
+        props.bell(at=(.28, -.22, 2.35), scale=.5)
         for step in range(2):
             box((1.7 + step * .5, .5 + step * .35, .18), (-.6, -.25 - step * .17, DECK - .1 - step * .18), stone())

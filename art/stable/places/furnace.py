@@ -4,11 +4,11 @@ from kit.core import *
 from kit.nature import all as nature
 
 MOUTH = (0, 0, .52)             # the middle of the oven's door
-SEAT = (.1, .33, .9)            # the ring that holds the crucible
+SEAT = (.095, .28, .83)           # the ring that holds the crucible
 LEFT, RIGHT = -.58, .72
 
 
-def _bricks(width, bottom, top, depth, at, holes=(), tones=("70301e", "c8764a")):
+def _bricks(width, bottom, top, depth, at, holes=(), tones=("54281e", "b86c48")):
     """A block of brickwork, `at` the middle of its front."""
     mat = stone(*tones, 1.5)
     with group(at):
@@ -44,13 +44,13 @@ def _oven():
 
 
 def _hob():
-    """A pale slab, in which a black hole and three claws wait for something round."""
+    """A slate slab, in which a black hole and three claws wait for something round."""
     x, y, z = SEAT
     extrude([(LEFT - .06, -.04), (RIGHT + .06, -.04), (RIGHT + .06, .8), (LEFT - .06, .8)], .07, (0, 0, z - .045),
-            stone("948468", "d8c8a4", 1.5), (-90, 0, 0), [circle(.2, 24, (x, y))], .012)
+            stone("40464c", "747c80", 1.5), (-90, 0, 0), [circle(.2, 24, (x, y))], .012)
     with group(SEAT) as seat:
         lathe([(.27, -.012), (.26, .004), (.19, .004), (.18, -.14), (0, -.14)], (0, 0, 0), plain("201c1e", .6))
-        ring(.205, .014, (0, 0, .004), brass())
+        ring(.215, .016, (0, 0, .004), brass())
         for a, b in circle(1, 3, start=90, end=450):
             tube([(a * .29, b * .29, 0), (a * .26, b * .26, .06), (a * .2, b * .2, .06)], .017, iron(.1))
     crisp(seat)
@@ -59,20 +59,23 @@ def _hob():
 @model
 def furnace():
     middle = (LEFT + RIGHT) / 2
-    _bricks(RIGHT - LEFT, 0, .83, 1.4, (middle, 0, 0),
+    _bricks(RIGHT - LEFT, 0, .76, 1.4, (middle, 0, 0),
             [(-.25 - middle, .25 - middle, MOUTH[2] - .18, MOUTH[2] + .18)])
     _oven()
     _hob()
-    for width, bottom, top in ((1.2, .83, 1.7), (.98, 1.7, 1.96), (.76, 1.96, 3), (.64, 3, 4.1), (.78, 4.1, 4.3)):
+    for width, bottom, top in ((1.2, .76, 1.7), (.98, 1.7, 1.96), (.76, 1.96, 3), (.64, 3, 4.1), (.78, 4.1, 4.3)):
         depth = min(width, .7)
         _bricks(width, bottom, top, depth, (middle, 1.1 - depth / 2, 0))
         box((width + .05, depth + .05, .045), (middle, 1.1, top), stone("6c5c4c", "b8a484") if top < 2 else iron(.6))
-    with group((SEAT[0], .735, .9)):
-        extrude([(-.3, 0), (.3, 0), *circle(.3, 12, (0, .27), 0, 180)], .02, (0, 0, 0), material("181416", "40302a"))
-        boxes([((.13, .08, .075), (a * .37, 0, .27 + b * .37), (0, -math.degrees(math.atan2(b, a)), 0))
-               for a, b in circle(1, 13, start=0, end=180)] +
-              [((.13, .08, .08), (side * .37, 0, z)) for side in (-1, 1) for z in (.02, .105, .19)],
-              stone("a88c5c", "e8d0a0", 2))
+    with group((SEAT[0], .735, 1.32)):
+        rounded((.46, .03, .42), (0, 0, 0), enamel("20383c", .12), .015)
+        pot = [(-.16, .02), *spline([(-.105, -.02), (-.07, -.105), (.07, -.105), (.115, .02)], 4)]
+        crisp(extrude(pot, .02, (0, -.02, .06), plain("f0d8a0")))
+        ring(.035, .009, (.135, -.02, .035), plain("f0d8a0"), (90, 0, 0))
+        for x, z in ((-.04, .105), (.045, .105), (0, .15)):
+            ball((.04, .015, .03), (x, -.02, z), plain("f8b830"))
+        extrude([(-.02, .05), (-.02, 0), (-.06, 0), (0, -.06), (.06, 0), (.02, 0), (.02, .05)], .02, (0, -.02, -.125),
+                plain("e05030"))
 
 
 def _stump(skyline, arch=None):
@@ -90,7 +93,8 @@ def _stump(skyline, arch=None):
             mid = min(x + long / 2, right)
             in_arch = arch and math.hypot(mid - arch[0], max(0, z - arch[2])) < arch[1] + .2
             if z < height(mid) + U(-.1, .1) and not in_arch:
-                stones.append(((long - .008, U(.32, .38), .195), (mid, U(-.02, .02), z), (U(-3, 3), U(-3, 3), U(-4, 4))))
+                askew = (U(-3, 3), U(-3, 3), U(-4, 4))
+                stones.append(((long - .008, U(.32, .38), .195), (mid, U(-.02, .02), z), askew))
             x += long
     roughen(boxes(stones, stone("84745c", "dcc8a0", 1.2), bevel=.035), .018, 7)
     if arch:
@@ -116,8 +120,11 @@ def foundry():
         with group((-3.2, .9, 0), -70):
             _stump([(0, .9), (.7, .55), (1.5, .25)])
         charred = wood(None, "181210", "5c4430")
-        beam((-2.9, .2, 0), (-2.2, 1.2, 2.7), .15, charred)
-        beam((2.2, -.3, .05), (1.2, 1.1, 1.75), .14, charred)
+        beam((1.5, -.1, .05), (1.3, .85, 1.2), .14, charred)
         boxes([((.22, .11, .075), (x + U(-.4, .4), y + U(-.3, .3), U(.03, .1)), (U(-25, 25), U(-25, 25), U(0, 180)))
                for x, y in ((-1, .7), (1.25, .1), (-2.3, .4)) for _ in range(14)], stone("70301e", "c8764a", 1.5))
+        beam((-2.5, .75, .1), (-1.2, 1.3, 1.6), .13, charred)
+        beam((-1.1, 1, .1), (-2.35, 1.05, 1.25), .12, charred)
+        nature.outcrop((-1.85, 1.3, 0), .8, colours="5c5040 84745c dcc8a0")
+        nature.plant(nature.sagebrush, (-1.9, 2.1, 0), 1.2)
         props.anvil(at=(-1.45, -.05, 0), turn=25, scale=.85)

@@ -4,8 +4,9 @@ from PIL import Image
 from kit import game, props
 from kit.core import *
 
-RED, GREEN, YELLOW = "9a2820", "2c5c50", "e0a838"
+RED, GREEN, YELLOW = "8c1e1a", "2c5c50", "e0a838"
 BED, PANEL = 1.06, (0, -.45, 1.56)      # the middle of the picture, which is .8 by .6
+DROP = (0, 0, -.575)                    # how it opens
 
 
 def tile_picture(scrambled):
@@ -43,7 +44,7 @@ def _frame(width, height, y, wire):
 
 @model
 def chest():
-    """The origin is the middle of the picture, which is the part "panel" and swings inwards."""
+    """The origin is the middle of the picture, which is the part "panel" and drops into the bed."""
     lacquer = wood(RED, wear=.14, rough=.5, scale=2)
     boxes([((.25, .04, .6), (side * .525, .02, 0)) for side in (-1, 1)] +
           [((1.3, .04, .17), (0, .02, side * .386)) for side in (-1, 1)] +
@@ -72,10 +73,10 @@ def chest():
     _scroll((.53, -.003, .13), .17, 1, -90)
     with group((-.4, .012, 0), name="panel"):
         box((.8, .02, .6), (.4, .012, 0), polished())
-        decal(tile_picture(True), .8, (.4, 0, 0), shine=.15)
-    decal(tile_picture(False), .19, (-.525, -.012, .13), (0, -4, 0), shine=.1)
-    box((.21, .004, .165), (-.525, -.006, .13), paper(), (0, -4, 0))
-    ball(.008, (-.53, -.014, .205), _gilt())
+        decal(tile_picture(True), .8, (.4, 0, 0), shine=.04)
+    decal(tile_picture(False), .18, (-.53, -.012, .13), (0, -4, 0))
+    box((.196, .004, .152), (-.53, -.006, .13), paper(), (0, -4, 0))
+    ball(.008, (-.535, -.014, .2), _gilt())
 
 
 def _awning():

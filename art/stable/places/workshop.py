@@ -44,6 +44,11 @@ def casting_bench():
     with group((0, 0, BENCH), name="mould"):
         crisp(mould())
     props.balance(at=(.92, -.05, BENCH), turn=-25, scale=.7)
+    for x, y, size in ((.62, .27, 1), (.74, .3, .8), (.52, .31, .7)):
+        goblet(at=(x, y, BENCH), scale=size)
+    props.ledger(at=(.6, -.15, BENCH), turn=-14, scale=.7)
+    for _ in range(40):
+        ball((U(.003, .01), U(.003, .01), .003), (U(-.5, .42), U(-.31, -.22), BENCH), gold(), sides=8)
     props.anvil(False, at=(-.53, .14, BENCH), turn=20, scale=.36)
 
 
@@ -61,7 +66,7 @@ def _salver(mat):
 
 @model
 def cabinet():
-    """A long sideboard with a glazed case on its right half; its back is at y = 0."""
+    """A long sideboard with a latticed case on its right half; its back is at y = 0."""
     walnut, silver = polished("341a0e", "9a5c2c"), metal("e0e0dc", .35, "6c6458", .15, 4, .55)
     boxes([((2.4, .55, COUNTER - .05), (0, -.28, COUNTER / 2 - .025)), ((2.5, .64, .05), (0, -.31, COUNTER - .025))],
           walnut)
@@ -85,11 +90,16 @@ def cabinet():
         with group((.62, -.33, SHELVES[0]), -35):
             boxes([((.04, .025, 1.05), (x, 0, .52)) for x in (.02, .56)] +
                   [((.56, .022, .035), (.29, 0, z)) for z in (0, .35, .7, 1.04)], walnut)
-            shadowless(box((.54, .003, 1.04), (.29, 0, .52), pane(.2)))
-        for z, wares in zip(SHELVES, ((-.45, -.22, 0, .22, .45), (.2, .44), (-.42, -.15, .15, .42))):
-            for i, x in enumerate(wares):
-                if (i + len(wares)) % 2:
-                    _salver(silver, at=(x, -.09, z), scale=.95)
-                    goblet(at=(x + .03, -.21, z), scale=.7)
-                else:
-                    _teapot(at=(x, -.16, z), turn=U(-30, 30), scale=U(.75, 1))
+            tube([(.04 + i % 2 * .5, 0, i * .173) for i in range(7)], .005, brass(), steps=1)
+            tube([(.54 - i % 2 * .5, 0, i * .173) for i in range(7)], .005, brass(), steps=1)
+        low, middle, high = SHELVES
+        _salver(silver, at=(-.4, -.09, low))
+        _teapot(at=(-.12, -.17, low))
+        for i in range(4):
+            goblet(at=(.12 + i * .125, -.2 + i % 2 * .07, low), scale=1.1 - i * .13)
+        _salver(brass(), at=(.36, -.09, middle), scale=1.35)
+        _teapot(at=(.2, -.21, middle), turn=170, scale=.7)
+        props.books(.4, at=(-.36, -.15, high))
+        goblet(silver, at=(.02, -.17, high), scale=1.5)
+        for x in (.26, .44):
+            props.candle(0, at=(x, -.17, high), scale=.85)

@@ -1,0 +1,41 @@
+"""The ruined foundry: an oven below, and above it a seat for the crucible."""
+from kit.studio import *
+from stable.places.furnace import MOUTH, SEAT, foundry
+from stable.places.house_street import flower_bed
+from stable.places.staging import view_of
+from stable.places.yard import trees
+
+cam, stage = view_of(MOUTH, (311, 220.5), 3.3, 2.05, turn=9, focal=335)
+land = nature.desert(cam, "stable", clear=[(300, 220, 200, 160)], mesas=[(450, 110, 40)],
+                     paths=[[(150, 356), (290, 300), (330, 296)]],
+                     mood=dict(towards=(-.66, .62, -.4), clouds=5, power=5.4, ambient=.72))
+with inside(stage):
+    ruin = foundry()
+    with group(SEAT):
+        with group() as crucible:
+            items.crisol(at=(0, 0, -.165), turn=180, scale=2.3)
+            ring(.178, .014, (0, 0, .035), steel())
+            rod((-.18, 0, .04), (-.42, -.02, .06), .013, steel())
+            rod((-.38, -.02, .056), (-.56, -.03, .07), .024, wood(None, "70381c", "c07838"))
+        with group() as nuggets:
+            for x, y in [*circle(.085, 7), (0, 0)]:
+                lump((.046, .046, .036), (x, y - .01, .08 if x or y else .115), metal("ffc030", .3, amount=0, metallic=.45), .5, 2)
+        molten = cylinder(.142, .01, (0, -.005, .06), glow("ff7408", 2.4))
+    with group(MOUTH) as planks:
+        for lean, y, z in ((-22, .1, -.05), (20, .06, -.06), (-3, .025, -.115)):
+            box((.4, .035, .075), (0, y, z), wood(None, "583014", "b07c44", scale=2), (0, lean, 0))
+trees((-6, 15, 6), (7.5, 17, 7), (-11, 12, 6))
+for bed in ((50, 315, 160, 70), (480, 325, 90, 50)):
+    flower_bed(cam, bed, "e04828", 11)
+grade(contrast=1.1)
+cam.focus(3.6, 1.2)
+for small in (crucible, nuggets, planks):
+    crisp(small)
+
+door = part(ruin, "oven door")
+shadowless(door)
+room.patch("e413abierto.png", move(door, turn=-174), feather=1)
+room.cutout("e413madera.png", planks, over="e413abierto.png", shadow=0)
+room.cutout("e413crisol.png", crucible, shadow=.4)
+room.cutout("e413oro.png", nuggets, over="e413crisol.png", shadow=0)
+room.cutout("e413fundido.png", molten, over="e413crisol.png", shadow=0)
