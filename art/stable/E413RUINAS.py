@@ -18,8 +18,9 @@ with inside(stage):
             rod((-.18, 0, .04), (-.42, -.02, .06), .013, steel())
             rod((-.38, -.02, .056), (-.56, -.03, .07), .024, wood(None, "70381c", "c07838"))
         with group() as nuggets:
+            bright = metal("ffc030", .3, amount=0, metallic=.45)
             for x, y in [*circle(.085, 7), (0, 0)]:
-                lump((.046, .046, .036), (x, y - .01, .08 if x or y else .115), metal("ffc030", .3, amount=0, metallic=.45), .5, 2)
+                lump((.046, .046, .036), (x, y - .01, .08 if x or y else .115), bright, .5, 2)
         molten = cylinder(.142, .01, (0, -.005, .06), glow("ff7408", 2.4))
     with group(MOUTH) as planks:
         for lean, y, z in ((-22, .1, -.05), (20, .06, -.06), (-3, .025, -.115)):

@@ -8,7 +8,7 @@ from .furnace import foundry
 from .horse_cart import horse_cart
 
 HOUSE, HOUSE_TURN = Vector((-.8, 15.8, 0)), 14
-FOUNDRY, FOUNDRY_TURN = Vector((5.1, 12.2, 0)), -14
+FOUNDRY, FOUNDRY_TURN = Vector((5.1, 12.2, 0)), 6
 CART, CART_TURN = Vector((-5.1, 11.85, 0)), -8
 
 
