@@ -3,7 +3,7 @@ and brass that the two share, and its plate marks the left of two suitcases, whi
 import numpy as np
 from ink import emblems, marks
 from ink.pen import drawing
-from PIL import Image
+from PIL import Image, ImageDraw
 
 from kit.studio import *
 
@@ -11,12 +11,13 @@ PX, DEPTH, SEAM, HASP = .004, 4.8, 98, 366
 wheels = room.boxes("e10400.png")
 WHEEL = wheels[1]
 cam = Camera(height=1, horizon=WHEEL.y, centre=WHEEL.x, focal=DEPTH / PX)
-moods.close_up("town", indoors=True, towards=(.3, .72, -.62), power=2.3)
-spot((-1.1, 2.9, 2.7), (.05, DEPTH, 1.15), "ffd8a8", 420, 52, 1, .12)
-fill((1.6, 3.6, .6), (0, DEPTH, 1), "b8b8d0", 12, 1)
-grade(vignette=.55, floor=.04, contrast=1.1)
-HIDE, STRAP, THREAD = leather("54361e", 3), leather("38200e", 4), plain("d8b878")
-PLATE, DARK = metal("d0a048", .42, "7c5c28", .24, 2, .7), plain("0e0806")
+moods.close_up("town", indoors=True, towards=(.3, .72, -.62), power=.9)
+spot((-1.7, 3.3, 2.7), (.05, DEPTH, 1.1), "ffd8a8", 700, 38, .9, .04)
+fill((-.55, 3.2, 1.45), (0, DEPTH, 1), "fff0d0", 7, .5)
+fill((1.6, 3.6, .6), (0, DEPTH, 1), "98b0e8", 14, 1)
+grade(vignette=.55, floor=.04, contrast=1.14)
+HIDE, STRAP, THREAD = leather("5c381c", 2), leather("38200e", 4), plain("d8b878")
+PLATE, DARK = metal("d0a048", .3, "6c4c20", .14, 2, .88), plain("0e0806")
 
 
 def point(x, y, out=0):
@@ -60,6 +61,18 @@ def which_suitcase(pen):
     marks.arrow(pen, [(102, 4), (102, 18)], 4, 11)
 
 
+def sticker(x, y, turn, sky, land):
+    """A hotel's luggage label: the sun going down behind a mesa."""
+    label = Image.new("RGBA", (400, 400))
+    draw = ImageDraw.Draw(label)
+    draw.ellipse((20, 20, 380, 380), sky)
+    draw.ellipse((170, 110, 310, 250), "#e0b860")
+    draw.chord((20, 20, 380, 380), 14, 166, land)
+    draw.polygon([(50, 250), (90, 215), (102, 140), (180, 136), (194, 210), (250, 250)], land)
+    draw.ellipse((4, 4, 396, 396), outline="#c0a878", width=26)
+    decal(label, 64 * PX, point(x, y, .6), (0, turn, 0), wear=.5)
+
+
 # The case and its lid, bound and strapped.
 box((3, .02, 2), point(240, 160, -22), DARK)
 pad(240, SEAM + 151, 700, 300, 0, HIDE)
@@ -81,6 +94,8 @@ tube([point(130, 312, 8), point(160, 340, 30), point(260, 350, 40), point(360, 3
 for x in (130, 390):
     pad(x, 313, 34, 26, 20, brass(2), 8, 22)
 
+sticker(88, 40, -14, "#b05828", "#502028")
+sticker(432, 26, 17, "#407880", "#203848")
 plate(oblong(128, 6, 328, 80, 12), 4, PLATE)
 plate(oblong(134, 11, 322, 75, 8), 5.5, paper("f0e0b4"), 3)
 decal(which_suitcase((760, 264), (36, 18, 10)), 178 * PX, point(228, 43, 6))
@@ -102,6 +117,10 @@ for x, side in ((127, 1), (327, -1)):
 for x, y in ((131, 127), (131, 273), (393, 273)):
     stud(x, y, 10, 5)
     box((9 * PX, PX, 1.3 * PX), point(x, y, 13), DARK, (0, U(0, 180), 0))
+for y in (122, 278):  # a beaded border
+    for x in range(144, 384 if y > 200 else 340, 6):
+        if all(abs(x - wheel.x + 1.4) > 13 for wheel in wheels):
+            stud(x, y, 10, 1.8)
 for lean in range(-80, 81, 20):  # a chased fan of leaves
     with group(point(HASP - 2, 268, 10), (0, lean, 0)):
         reach = (48 - abs(lean) * .24) * PX

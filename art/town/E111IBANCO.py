@@ -64,4 +64,5 @@ with inside(strongbox):
 room.cutout("e111lingote.png", ingot, over="e111abierto.jpg")
 tool = cam.fit(items.herramienta(turn=(-14, 17, 0), scale=(1.3, 1.3, 1)), room.box("e111herramienta.png"), on=0,
                fill=.93)
+spot((-1.3, 2, 2.6), tool.location + Vector((0, 0, .15)), "ffe0b0", 300, 17, .9, .1).visible_glossy = False
 room.cutout("e111herramienta.png", tool)

@@ -5,8 +5,8 @@ from town.places.office import QUILT, commode, guest_paper
 
 BACK = 4.15
 cam = Camera(height=2.05, horizon=-8)
-moods.interior("town", towards=(.76, .52, -.36), ambient=110)
-grade(shafts=.3)
+moods.interior("town", towards=(.76, .52, -.36), power=10, ambient=68)
+grade(shafts=.08, contrast=1.12, vignette=.38, floor=.05)
 shell(-2.3, 2.6, BACK, 3, mat=guest_paper(), wainscot=.75, trim=wood("6c8078", wear=.2),
       left_holes=[Window(2.2, size=(1.5, 1.4), sill=1.1, glazed=False, panes=(3, 2))])
 
@@ -62,12 +62,12 @@ for radius, z, colour in ((.19, .6, "c87880"), (.14, .77, "e0d0a8")):
     cylinder(radius + .008, .04, (-1.3, 2.85, z + .13), paper("58283c"))
 props.washstand(at=(1.15, 3.85, 0))
 props.coat("a03050", at=cam.on_wall(112, 30, BACK - .03))
-props.mirror(at=cam.on_wall(40, 58, BACK - .02))
+props.painting("landscape", .7, at=cam.on_wall(40, 58, BACK - .02))
 props.wall_lamp(14, at=cam.on_wall(158, 52, BACK), scale=.8)
 props.rug(1.2, .8, "3c6068", at=(.55, 3, 0), turn=-12)
 slipper_bath(at=(1.5, 2.8, 0), turn=-24)
-spot((-1.4, 1.6, 2.4), (-.55, 2.6, .6), "ffd8a0", 45, 36, 1)
-spot((.2, 1.4, 2.7), (.6, 4, 1.4), "ffdcb0", 260, 62)
+spot((-1.4, 1.6, 2.4), (-.55, 2.6, .6), "ffd8a0", 75, 36, 1)
+spot((.2, 1.4, 2.7), (.6, 4, 1.4), "ffdcb0", 240, 62)
 
 room.sprite("e116disco.png", cam.fit(items.disco(turn=(-85, 0, 0)), room.box("e116disco.png"), depth=3.7, fill=.98))
 with group(turn=(-62, 0, 6)) as bar:

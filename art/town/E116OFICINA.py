@@ -6,6 +6,7 @@ from town.places.office import ABACUS, ABACUS_SCALE, blotter, office
 
 cam = Camera(height=1.85, horizon=47)
 office()
+grade(shafts=.08, contrast=1.08)
 nature.Ground(cam, level=-.1)
 nature.horizon(cam, [(222, 50, 30)])
 nature.plant(nature.saguaro, cam.on(258, 82), 3.6)

@@ -59,9 +59,17 @@ with group(cam.on(232, 236, TOP), -2):  # a mat of green baize sets off the note
 note = decal(handwritten("#dcc898"), .4, (0, 0, 0), (-74, 0, -9), height=.3,
              curl=.03, shine=0)
 room.cutout("e120notas.png", cam.fit(note, room.box("e120notas.png").moved(0, -1), on=TOP, fill=.88))
-matches = cam.fit(items.fosforos(turn=(0, 90, 0)), room.box("e120fosforos.png"), on=TOP + .004, fill=.97)
-matches.scale.z *= 1.1
-room.sprite("e120fosforos.png", crisp(matches), show(lamp(cam.at(225, 225, 1.8), "fff0d8", 16)))
+with group() as matches:
+    items.fosforos(turn=(0, 90, 0))
+cam.fit(matches, room.box("e120fosforos.png"), depth=cam.on(239, 251, TOP).y, fill=.98, stretch=True)
+room.sprite("e120fosforos.png", crisp(matches), show(lamp(cam.at(225, 225, 1.8), "fff0d8", 22)))
+with group(cam.on(239, 247, TOP + .004)):  # the matches lie on a salver, by the cigar that they lit
+    lathe([(0, .006), (.13, .006), (.155, .016), (.16, .012), (.14, 0)], (0, 0, 0), plain("0c0a10", .9), sides=40)
+    ring(.155, .007, (0, 0, .016), gold())
+    rod((.26, -.06, .014), (.135, .02, .03), .012, leather("6c3c1c"))
+    ball(.012, (.135, .02, .03), glow("ff6020", 3))
+nature.smoke(cam, 264, 239, 40, cam.on(244, 249, TOP).y, colours="a8a8b0 d8d4d0 f8f0e8", density=.3)
+spot(cam.at(225, 120, 2), cam.on(242, 246, TOP), "fff0d0", 26, 30, .8)
 
 
 def lit_up(picture):

@@ -2,14 +2,17 @@
 from PIL import Image, ImageChops, ImageFilter
 
 from kit.studio import *
+from stable.places.poultry import hen
+from stable.places.yard import yard
 from town.places.door_machine import EYE, FRONT, HORIZON, belt_loop, door_machine, hand_wheel, slab, spot_at
 from town.places.notes import handwritten
 
 BACK = 5.2
 cam = Camera(height=EYE, horizon=HORIZON)
-nature.desert(cam, "stable", clear=[(240, 260, 600, 250)], paths=[[(350, 200), (362, 120), (350, 86)]],
-              mesas=[(395, 60, 26)], mood=dict(towards=(.8, .2, -.56), power=6))
-spot((-2.75, 3.35, 1.9), (-.4, 4.05, 0), "ffe0b0", 330, 34, .3)
+land = nature.desert(cam, "stable", clear=[(240, 260, 600, 250), (355, 100, 110, 90)],
+                     paths=[[(350, 200), (362, 120), (350, 86)]], mesas=[(395, 60, 26)],
+                     mood=dict(towards=(.74, .42, -.52), power=3.8))
+spot((-2.75, 3.35, 1.9), (-.4, 4.05, 0), "ffe0b0", 520, 40, .3)
 grade(shafts=.2, floor=.04, contrast=1.08, vignette=.42)
 left, right, _, top = cam.rect(room.box("e121abierto.jpg").grown(-4.5), BACK + .03)
 door = Door((left, right, .03, top), "plank", "b8a070", "8c7858", frame=.09)
@@ -20,10 +23,12 @@ fill(cam.at(200, 40, .6), cam.at(240, 120, 5), "b4b8cc", 170, 1.6)
 spot((-.6, 2.6, 2.6), (.1, BACK, 1.2), "ffc890", 560, 75, .8, .1)
 machine = door_machine()
 
-building(7, 8, 3.4, "batten", "9c3c2c", top="gable", deck=0, holes=[Door((-1.2, 1.2, 0, 2.6), "barn", double=True)],
-         at=cam.on(340, 77), turn=-38)
-props.fence(5, at=cam.on(392, 104), turn=-15)
-props.hay_bale(at=cam.on(386, 128), turn=20)
+with group((6.2, 27, 0), -13):
+    yard()
+hen("b8642c", True, at=cam.on(366, 140), turn=20)
+hen("f0e8d8", at=cam.on(338, 116), turn=170)
+for region in ((392, 125, 24, 70), (318, 110, 20, 40)):
+    nature.scatter(land, nature.flowers, 14, region=region)
 
 props.barrel(at=(2.5, 4.7, .05))
 props.crate(label="LA PERLA", at=(2.3, 3.75, .05), turn=-14)
@@ -32,7 +37,7 @@ props.harness(at=(2.55, BACK - .05, 2.15))
 props.keg(at=(1.4, 2.8, .05), turn=-40, scale=1.2)
 props.firewood(.9, at=(-2.55, 4.2, .05), turn=70)
 props.trunk("6c4030", at=(-1.25, 2.62, .05), turn=28, scale=.85)
-props.straw(2, .8, 14, at=(.6, 3.2, .05))
+props.rug(1.75, .72, "7c3424", at=(.1, 3.08, .05), turn=-5)
 props.lantern(power=55, at=(2.4, 4.6, .95))
 props.sack_pile(2, at=(1.75, 3.7, .05), turn=-70, scale=.8)
 props.straw(1.6, 1, 60, at=(1.3, 4.7, .05))

@@ -4,7 +4,7 @@ from town.places.smithy import smithy
 from town.places.west_end import mine_smoke, west_end
 
 cam = Camera(height=1.9, horizon=156)
-nature.desert(cam, "town", clear=[(130, 160, 260, 190), (340, 190, 170, 110), (260, 270, 160, 130),
+land = nature.desert(cam, "town", clear=[(130, 160, 260, 190), (340, 190, 170, 110), (260, 270, 160, 130),
                                   (480, 270, 110, 100)],
               ruts=[[(230, 356), (300, 255), (340, 205), (352, 180)],
                     [(330, 356), (318, 262), (300, 215), (318, 186)]],
@@ -19,13 +19,19 @@ building(6, 6, 4.7, paint="c8a468", top="stepped", words="FORRAJE", porch=dict(c
          turn=-72)
 props.hay_stack(2, at=cam.on(462, 252), turn=-50)
 building(5, 6, 4.4, "adobe", top="parapet", porch=dict(cover="planks", turned=False), at=(-9, 9.6, 0), turn=62)
-building(5, 5, 4.2, top="peaked", at=(-7.6, -1.6, 0), turn=90)  # out of sight: its shadow lies across the street
+nature.plant(nature.cottonwood, (-8.6, -4, 0), 5)  # out of sight: its shadow dapples the street
 props.fence(5, at=(.4, 19, 0), turn=70)
 props.trough(at=cam.on(-8, 262), turn=30)
 props.grindstone(at=cam.on(238, 222), turn=30)
 props.covered_wagon(torn=True, at=cam.on(250, 194), turn=20)
-props.hitching_rail(at=cam.on(520, 290), turn=-70)
+with group(cam.on(92, 346), 14):  # someone came to have a horse shod
+    props.hitching_rail(2, scale=(1, 1, .72))
+    props.saddle(stand=False, at=(.42, 0, .76), scale=.9)
+props.wheelbarrow("ore", at=cam.on(418, 304), turn=205)
+props.sack(label="AVENA", at=cam.on(392, 262), turn=-15)
+props.straw(2.2, 1.4, 120, at=cam.on(420, 296))
+for region in ((130, 338, 200, 24), (230, 246, 50, 16), (420, 338, 90, 24)):
+    nature.scatter(land, nature.grass, 9, region=region)
+    nature.scatter(land, nature.rubble, 3, region=region)
 nature.plant(nature.yucca, cam.on(-12, 350), 1.2)
-nature.plant(nature.grass, cam.on(140, 345), .35)
-nature.plant(nature.prickly_pear, cam.on(500, 385), .75)
 nature.plant(nature.tumbleweed, cam.on(378, 226), .7)

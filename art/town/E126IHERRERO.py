@@ -1,18 +1,18 @@
 """Inside the smithy: a wall of horseshoes, all hung points down, and the hacksaw on the floor."""
 from kit.studio import *
-from town.places.smithy import horseshoe
+from town.places.smithy import forge, horseshoe
 
 BACK = 5.4
 cam = Camera(height=1.45, horizon=112)
 moods.interior("town", towards=(.82, .22, -.5), power=9, ambient=105)
-grade(shafts=.4, contrast=1.08)
+grade(shafts=.2, contrast=1.1, vignette=.4)
 shell(-3, 3, BACK, 3, "planks", "3c4c50", floor=None, ceiling="beams",
       left_holes=[Window(y, glazed=False, size=(1, .9), sill=sill) for y, sill in ((2.7, 1.4), (4.1, 1.85))])
 buildings.floor(-3.1, 3.1, 1.5, BACK + .1, 0, "brick", mat=stone("34302e", "625850", 1.5), pitch=.17)
 nature.Ground(cam, level=-.2)
 wall(-3, -.45, 0, 3, "brick", "6c5448", y=BACK - .1)
-props.forge(lit=True, at=(-1.25, BACK - .62, 0), scale=1.15)
-lamp((-1, BACK - 1.3, 1.25), "ff8838", 26, .15)
+forge(at=(-1.3, BACK - .62, 0))
+lamp((-1.3, BACK - 1.3, .2), "ff8030", 6, .1)
 
 
 @model
@@ -46,7 +46,8 @@ for _ in range(170):
               turn=(U(-75, -40), U(0, 360), U(-30, 30)), scale=1.15)
 cylinder(.46, .34, (1.55, 4.15, 0), plain("1c1614"), top=.02)
 
-props.anvil(at=cam.on(272, 250), turn=-10, scale=1.15)
+props.anvil(at=cam.on(272, 256), turn=-10, scale=1.2)
+props.firewood(.7, 3, at=(-2.3, 3.85, 0), turn=35)
 props.table(2, .6, at=(1.65, BACK - .4, 0))
 props.jug(at=(2.3, BACK - .4, .78))
 props.hat(at=(1.2, BACK - .5, .78), turn=20)

@@ -28,7 +28,7 @@ with group((middle, FRONT + .27, 0)):
     boxes([((.07, .5, top), (side * (width / 2 + .03), 0, top / 2)) for side in (-1, 1)] +
           [((width + .14, .5, .09), (0, 0, top + .045)), ((width + .26, .6, .05), (0, 0, top + .11)),
            ((width + .18, .54, bottom + .02), (0, 0, bottom / 2 + .01))], paint)
-    box((width, .03, top), (0, .22, top / 2), wood("343c40"))
+    box((width, .03, top), (0, .22, top / 2), wood("1c3038"))
     for z in (.66, 1.08):
         box((width, .42, .03), (0, .02, z), wood())
     props.cobweb(.3, at=(-width / 2, -.18, top))
@@ -58,6 +58,8 @@ props.cobweb(.6, at=(doorway[0], BACK - .02, doorway[3]))
 fill((-1.2, 2.8, 1.5), (middle + .4, FRONT, .8), "ffdcb0", 70, .5)
 props.lantern(power=60, hang=.9, at=(-2.3, 4.7, 3.9))
 
-torch = cam.fit(items.soplete(), room.box("e128soplete.png"), depth=FRONT + .12, fill=.97)
-room.cutout("e128soplete.png", torch, shadow=.5)
+torch = cam.fit(items.soplete(), room.box("e128soplete.png"), depth=FRONT + .08, fill=.97)
+lamp((middle + .1, FRONT + .3, .52), "b0e8e8", 2.2, .05)  # a glow behind the torch
+gleam = fill((middle - .5, FRONT - 1.3, .7), torch.location, "fff0d0", 42, 1.2)
+room.sprite("e128soplete.png", crisp(torch), show(gleam))
 room.cutout("e128puerta.png", door, shadow=0)

@@ -9,7 +9,7 @@ from town.places.church import TERRACOTTA, TURQUOISE, WHITE, arch, piano
 BACK, HALF, LENS = 12, 4.3, (251, 217)
 cam = Camera(height=2.3, horizon=140)
 moods.interior("town", towards=(.8, .3, -.5), power=11, ambient=190)
-grade(shafts=.3, contrast=1.08)
+grade(shafts=.16, contrast=1.12, vignette=.4)
 windows = [Window(y, TERRACOTTA, (2, 4), glazed=False, size=(1.1, 2), sill=2.5) for y in (4.2, 7, 9.8)]
 shell(-HALF, HALF, BACK, 5.2, "plaster", WHITE, wainscot=1.2, trim=wood(TURQUOISE), floor=None, ceiling="rafters",
       ruin=.3, left_holes=windows)
@@ -45,6 +45,9 @@ def altarpiece():
     tube([(x, -.18, z) for x, z in edge], .07, gilt, steps=1)
     extrude(arch(1.9, 2.9, z=.8), .02, (0, -.17, 0), material("101838", "1c2c60", 1, bump=0))
     tube([(x, -.2, z) for x, z in arch(1.98, 2.98, z=.76)], .06, gilt, steps=1, closed=True)
+    for x, z in [*circle(.78, 7, (0, 2.75), 0, 180), *((x, z) for x in (-.8, .8) for z in (1.5, 1.92, 2.34))]:
+        rays = circle(1, 8)
+        extrude([(a * r, b * r) for (a, b), r in zip(rays, (.11, .035) * 4)], .01, (x, -.19, z), glow("e0b050", .8))
     for x in (-1.7, -1.25, 1.25, 1.7):
         tube([(x + .04 * math.cos(i * 1.6), -.3 + .04 * math.sin(i * 1.6), 1 + i * .1) for i in range(25)], .085, gilt,
              steps=3)
@@ -101,7 +104,8 @@ ball((.14, .04, .14), lens, glow("ffd890", .9))
 for side in (-1, 1):
     stained_glass(.95, 2.1, at=(AXIS + side * 3.1, BACK - .06, 2.1))
 upright = cam.fit(piano(turn=8), room.box("E130PIANO").part(.02, .02, 1, .98), on=0, fill=1)
-fill((-1.4, 5.6, 2.9), upright.location + Vector((0, 0, 1)), "ffd8a0", 75, .6)
+fill((-1.4, 5.6, 2.9), upright.location + Vector((0, 0, 1)), "ffd8a0", 45, .6)
+spot((-3.4, 5.4, 4), upright.location + Vector((0, 0, 1)), "ffd8a0", 1100, 24, .7)
 fill((.8, 7.6, 3), (AXIS, BACK - 1, 1.6), "ffc890", 105, .8)
 for y in (4.3, 5.5, 6.7, 7.9):
     props.pew(2.5, at=(2.35, y, 0), turn=180 + U(-4, 4))

@@ -76,7 +76,7 @@ def bodega(bolts=True, lit=False):
         for x in (-3.7, -2.9, -2.1):
             rod((x, .2, 3.4), (x, -.5, 3.4), .09, wood())
         _gate(gate, bolts)
-        buildings.sign("BODEGA", 2.7, .62, "5a2030", "f0d894", at=(0, -.04, 3.1))
+        buildings.sign("VINOS", 2.7, .62, "5a2030", "f0d894", at=(0, -.04, 3.1))
         props.keg(at=(0, -.12, 3.9), scale=1.7)
         box((1, .6, .08), (0, -.25, 3.86), wood())
         if lit:

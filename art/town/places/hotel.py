@@ -46,7 +46,7 @@ def _tower(furnished, hands):
     buildings.steps(2.4, DECK, 2, at=(0, -1.82, 0))
     if furnished:
         buildings.floor(-1.55, 1.55, 0, 3, DECK)
-        buildings.wall(-1.55, 1.55, DECK, 3.6, "sheet", mat=wallpaper("9c6440", "c89860"), y=2.9)
+        buildings.wall(-1.55, 1.55, DECK, 3.6, "sheet", mat=wallpaper("843438", "b87058"), y=2.9)
         props.counter(1.6, at=(-.9, 2.4, DECK))
         props.oil_lamp(30, at=(-.5, 2.4, DECK + 1.05))
         props.painting("lady", at=(.45, 2.88, DECK + 1.75))

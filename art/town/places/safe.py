@@ -125,11 +125,11 @@ def _board():
     for column in range(6):
         for row in range(6):
             x, y = 119 + column * 275 / 6, 5 + row * 269 / 6
-            _slab(x + .3, y + .3, x + 45.5, y + 44.5, 0, cloth("74241c" if column == 3 else "44141a", 9))
-    _slab(249, 274, 305, 345, 0, cloth("74241c", 9))
+            _slab(x + .3, y + .3, x + 45.5, y + 44.5, 0, cloth("80281c" if column == 3 else "44121c", 9))
+    _slab(249, 274, 305, 345, 0, cloth("80281c", 9))
     for rail in ((104, -10, 119, 289), (394, -10, 409, 289), (119, -10, 394, 5), (119, 274, 249, 289),
                  (305, 274, 394, 289), (237, 289, 249, 345), (305, 289, 317, 345)):
-        _slab(*rail, .014, metal("a87c38", .3, "4e3818", .25, 4))
+        _slab(*rail, .014, metal("d0a048", .3, "4e3818", .15, 4))
     for x, y in [(x, y) for x in (111.5, 401.5) for y in range(-2, 290, 47)] + [(x, 281.5) for x in (160, 205, 350)]:
         ball((.008, .005, .008), on_board(x, y, .014), iron(.1), sides=12)
     for y in (282, 300):
@@ -152,13 +152,14 @@ def bar(width, length, precious=False):
         place(ingot, scale=(length / size.z, .028 / size.y, width / size.x))
         ingot.location -= sum(bounds(ingot), Vector()) / 2 + Vector((0, .014, 0))
         return
-    silver = metal("b0b4bc", .3, "687080", .05, 2, .9)
-    steps = ((0, 0), (0, .005), (.012, .022), (.015, .027), (.019, .028), (.024, .027), (.027, .023), (.045, .026))
+    silver = metal("f0f4fc", .2, "9098a8", .02, 2, .92)
+    steps = ((0, 0), (0, .005), (.011, .024), (.014, .027), (.018, .027), (.021, .023))
     loft([[(x * (width / 2 - inset), -out, z * (length / 2 - inset)) for x, z in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
           for inset, out in steps], silver, smooth=False)
-    ring(.017, .003, (0, -.026, 0), silver, FACING)
-    for z in (-.045, 0, .045):
-        ball((.008, .005, .008), (0, -.026, z), silver)
+    # The face is cushioned, so that it gathers a streak of light.
+    sheet(lambda u, v: ((u - .5) * (width - .04), -.023 - .007 * math.sin(u * math.pi) * math.sin(v * math.pi) ** .4,
+                        (v - .5) * (length - .04)), silver, steps=(16, 24))
+    decal(emblems.dollar(192, (52, 60, 84)), .045, (0, -.031, 0))
 
 
 def starting_bars():

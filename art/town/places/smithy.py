@@ -46,10 +46,53 @@ def _window():
         props.firewood(.85, 2, at=(0, .1, .27), scale=.9)
 
 
+@model
+def forge():
+    """Fieldstone under a riveted copper hood, 1.7 wide, its back at y = .45."""
+    rock, soot = stone("4c423c", "a08c74", 1.5), plain("0c0808")
+    box((1.5, .8, .8), (0, .07, .4), soot)
+    for row in range(4):
+        for side in (-1, 1):
+            edge, cut = .44 if row < 3 else 0, U(.58, .68) if row < 3 else .42
+            for a, b in ((edge, cut), (cut, .85)):
+                rounded((b - a - .012, .9, .19), (side * (a + b) / 2, U(-.02, .02), .1 + row * .2), rock, .035)
+    for i, (x, z) in enumerate(circle(.35, 11, (0, .2), 0, 180)):
+        box((.19, .2, .085), (x, -.4, z), stone("6c3020", "b86840", 3), (0, -i * 18, 0))
+    boxes([((.19, .2, .075), (x, -.4, z)) for x in (-.35, .35) for z in (.04, .12)], stone("6c3020", "b86840", 3))
+    rounded((1.82, 1.02, .09), (0, 0, .84), stone("2c2828", "686060"), .03)
+    for z, y, reach, count in ((.02, -.42, .22, 60), (.9, -.12, .55, 260)):
+        for _ in range(count):
+            x = U(-1, 1)
+            hot = rnd.random() > abs(x) * .9 + .15
+            lump(U(.03, .05), (x * reach, y + U(-.5, .5) * reach, z + U(0, .12) * (1 - x * x)),
+                 glow(pick(("ff5010", "e02c08", "ff8820")), 1.8) if hot else soot, detail=1)
+    for x, size in ((-.24, .36), (0, .56), (.22, .4)):
+        props.fire(size, 12, at=(x, -.08, .94))
+    buildings.wall(-.8, .8, .85, 1.9, "brick", "30241e", y=.36)
+    for _ in range(26):
+        ball(U(.003, .007), (rnd.gauss(0, .22), -.2, U(1.2, 1.7)), glow("ffb040", 6), sides=6)
+    with group((0, 0, 1.72)):
+        flare = spline([(.86, .1), (.6, .3), (.36, .62), (.26, 1), (.25, 1.4)], 4)
+        with group(scale=(1, .62, 1)):
+            lathe(flare, (0, 0, 0), metal("b8683c", .4, "30201a", .4, 1.2, .6), sides=40)
+            lathe([(.86, .12), (.885, .12), (.885, 0), (.86, 0)], (0, 0, 0), iron(.15), sides=40)
+            for x, y in circle(1, 9, start=180, end=360):
+                tube([(x * r, y * r, z) for r, z in flare], .013, iron(.15), steps=1)
+            for x, y in circle(.89, 23, start=180, end=360):
+                ball(.02, (x, y, .06), brass(), sides=8)
+        horseshoe(brass(), at=(0, -.47, .36), turn=(-38, 0, 0), scale=2)
+    for x in (-.78, .78):
+        rod((x, -.2, .88), (x, -.2, 1.74), .022, iron(.2))
+    for x in (.56, .7):  # tongs
+        for side in (-1, 1):
+            tube([(x + side * .012, -.54, .84), (x + side * .035, -.54, .77), (x, -.54, .68),
+                  (x - side * .04, -.54, .24)], .009, steel())
+
+
 def _inside():
     """What the door and the window give a glimpse of."""
     buildings.wall(-2.6, 2.6, 0, 3.4, "brick", "8a5840", y=3.4)
-    props.forge(lit=True, at=(-.25, 2.9, 0))
+    forge(at=(-.25, 2.9, 0))
     props.anvil(at=(.3, 1.7, 0), turn=-15)
     box((1.6, .04, 2.4), (-1.85, .7, 1.2), plain("0e0a08"))  # so that the raised sash leaves a plain dark gap
     box((.04, .6, 2.4), (-1.05, .42, 1.2), plain("0e0a08"))

@@ -6,6 +6,8 @@ from kit.buildings import Door, Window, building
 from kit.core import *
 from kit.states import move
 
+from .bank import bank
+from .church import church
 from .suitcases import suitcase
 
 DECK = .45
@@ -106,13 +108,6 @@ def door_opened(root, angle=98):
     return move(part(root, "door"), turn=angle), move(part(root, "door2"), turn=-angle)
 
 
-def _steeple(at):
-    with group(at, 20):
-        building(3.2, 3.2, 9.5, "adobe", "e8d8b8", top="parapet", deck=0, sides=[[], []], holes=[(-.6, .6, 6.6, 8.4)])
-        lathe([(2.5, 9.5), (1.2, 10.8), (0, 13)], (0, 1.6, 0), stone("8a4428", "c07048"), 45, 4, False)
-        boxes([((.16, .16, 1.5), (0, 1.6, 13.5)), ((.9, .16, .16), (0, 1.6, 13.75))], wood())
-
-
 @model
 def junction():
     """The two streets that fork at the station, about the station's origin."""
@@ -121,15 +116,15 @@ def junction():
                  at=(-9.7, -.6, 0), turn=58)
         building(5, 6, 4.6, "batten", top="peaked", words="VARGAS", porch=True, at=(-11.6, 9.5, 0), turn=48)
         building(5.5, 5, 3.6, "adobe", top="parapet", deck=0, at=(-13.2, 20, 0), turn=35)
-        _steeple((-17, 42, 0))
+        church(at=(-15.4, 40, 0), turn=12)
         building(6.2, 7, 6.7, paint="c89c50", top="arched", words="EMPORIO", storeys=2, at=(10, -.2, 0), turn=-56,
                  porch=dict(cover="balcony", rails=True))
         building(5.4, 6, 4.8, paint="8a94a4", top="flat", words="TABACO", porch=True, at=(12.6, 10.5, 0), turn=-46)
-        building(6, 6, 5.4, "brick", top="stepped", words="BANCO", at=(13.6, 27, 0), turn=-12)
-        props.water_tower(at=(6.6, 17, 0), legs=5.2)
+        bank(furnished=False, at=(11.6, 21, 0), turn=-22)
+        props.water_tower(at=(6.4, 22, 0), legs=7)
         props.telegraph_line([(-3.5, 2.2, 0), (-4.6, 14, 0), (-6, 30, 0)], 6.2)
         props.bunting([(-8.1, 2, 5), (-2.7, 0, 3.7)], .55)
         props.bunting([(2.7, 0, 3.7), (8.3, 2.3, 5.6)], .6)
-        props.street_lamp(power=6, at=(3.55, -1.7, 0))
+        props.street_lamp(power=6, at=(2.95, -2.2, 0))
         props.barrel(at=(-3.2, -2.2, 0))
         props.hitching_rail(at=(7.2, -2.6, 0), turn=-56)

@@ -1,4 +1,8 @@
 """The far end of the left street: the warehouse, with the church behind it, between the jail and the mines."""
+from camp.places import scrap, stamp_mill
+from camp.places.diggings import smokestack, trestle
+from camp.places.ironwork import COMPANY
+from grotto.places import mouth
 from kit import buildings, props
 from kit.buildings import Door, Window, building
 from kit.core import *
@@ -8,7 +12,7 @@ from .church import church
 from .jail import jail, last_gate
 
 BRICK, GREEN, CREAM = "b06440", "4c6c50", "e0cfa8"
-MINE = Vector((17.5, 34, 0))
+MINE = Vector((13.6, 24, 0))
 
 
 @model
@@ -37,6 +41,20 @@ def warehouse():
 
 
 @model
+def _camp_gate():
+    """The camp as it is first seen: the tramway over the road, and the slag and the smelter's stack beyond."""
+    trestle((-11, -8.2, -5.6, -3.1, 3.5, 6, 8.6, 11.2, 14), 4.9)
+    buildings.sign(COMPANY, 5.2, .95, "243038", "e8c060", at=(.2, -.75, 4.45))
+    for x in (-2.6, -4.2):
+        props.ore_cart(at=(x, 0, 5.04), scale=1.1)
+    scrap.scrap_heap(at=(-4.6, -2.4, 0))
+    stamp_mill.stamp_mill(at=(5, -3, 0))
+    smokestack(at=(1, 16, 0))
+    for x, y, radius in ((-13, 14, 8), (14, 16, 10)):
+        lump((radius, radius, radius * .85), (x, y, 0), stone("242834", "686060"), .4, 4)
+
+
+@model
 def west_end():
     """Everything that stands about the warehouse, from its origin."""
     warehouse()
@@ -44,16 +62,24 @@ def west_end():
     jail(at=(-10.6, 11.5, 0), turn=22)
     last_gate(at=(-9.4, 19, 0), turn=15)
     with seeded("mines"):
-        props.headframe(7, at=MINE, turn=12, scale=1.55)
-        for x, y, radius in ((-6, 6, 6), (9, 8, 8), (2, 16, 9)):
-            lump((radius, radius, radius * .55), MINE + Vector((x, y, 0)), stone("201c24", "4c4040"), .25, 4)
-        building(4.5, 5, 3, "iron", top="shed", roof="iron", deck=0, at=MINE + Vector((6.5, -3, 0)), turn=-20)
-        cylinder(.55, 11, MINE + Vector((8, 1, 0)), iron(.6), top=.4)
+        _camp_gate(at=MINE, turn=-14)
+
+
+def grotto_rocks(cam, foot):
+    """The stopped grotto from afar, with the saddle, the needle and the cliff that stand to its right."""
+    mouth.bluff(cam, foot)
+    lump((1.5, .6, 1.6), foot + Vector((0, -.1, 1.35)), stone("403a48", "887c84"), .12, 3)
+    for back, outline in ((6, ((4, -1), (5, 3), (8, 3.9), (12, 3.6), (13, -1))),
+                          (12, ((7.6, 0), (8.2, 7), (9.2, 8), (9, 11.4), (11, 11.6), (10.8, 8), (11.8, 5), (12, 0))),
+                          (0, ((10, -1), (10.4, 2), (11.4, 2.6), (11.8, 5.4), (12.8, 7),
+                               (15, 7.6), (18, 6), (20, -1)))):
+        row = [tuple(map(float, cam.project(foot + Vector((x, back, z))))) for x, z in outline]
+        nature.crag(cam, row, foot.y + back, 3, block=1.2, colours=mouth.ROCK)
 
 
 def mine_smoke(cam, origin, height):
     """The plumes over the mining camp, for a west end that stands unturned at `origin`."""
-    for offset, share in (((8, 1, 11), .8), ((-5, 9, 1), 1), ((2, 12, 2), 1.25), ((11, 14, 2), 1.1)):
+    for offset, share in (((4.8, 15.3, 14), .7), ((-3, 20, 1), 1), ((8, 22, 2), 1.25), ((17, 20, 2), 1.1)):
         foot = origin + MINE + Vector(offset)
         nature.smoke(cam, *cam.project(foot), height * share, cam.depth(foot), drift=.3,
                      colours="24202a 544c54 a08c78", density=.92)
