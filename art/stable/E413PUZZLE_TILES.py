@@ -17,7 +17,7 @@ with group((.5, 11.7, .16), 30):
         size = .2 + along * .5
         lump(size * U(.35, .8), (-1.9 + along * 7.4, U(-.5, .5) * along, 4.35 + along ** .5 + U(-.9, .9) * size),
              plain("fff4e8"), .22, smooth=True)
-crow(True, at=cam.at(139, 103, 6), turn=(0, 32, 180), scale=1.05)
+crow(True, at=cam.at(156, 99, 6), turn=(0, 22, 180), scale=.95)
 nature.plant(nature.prickly_pear, cam.on(392, 280), .85)
 
 
