@@ -6,7 +6,7 @@ from town.places.typewriter import DESK_TOP, desk, typewriter
 BACK = 4.7
 cam = Camera(height=1.5, horizon=45)
 moods.interior("town", towards=(.82, .3, -.42), power=9, ambient=36)
-grade(shafts=.17)
+grade(shafts=.07, contrast=1.12, vignette=.4, floor=.06)
 lamp((.9, 2.9, 2.35), "ffc488", 85, .2)
 nature.Ground(cam, level=-.1)
 shell(-2.5, 2.7, BACK, 3, "plaster", WHITE, wainscot=.85, trim=wood(BLUE), ruin=.3,

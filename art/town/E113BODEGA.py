@@ -4,7 +4,7 @@ from kit.studio import *
 BACK, HALF, SPRING = 7.4, 3, 1.5
 cam = Camera(height=1.7, horizon=112)
 moods.interior("town", ambient=65)
-grade(shafts=.7, vignette=.5, contrast=1.08)
+grade(shafts=.5, vignette=.5, contrast=1.14, floor=.045)
 shell(-HALF, HALF, BACK, 3.7, "stone", floor="stone", ceiling="beams")
 
 
