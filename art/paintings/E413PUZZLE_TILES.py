@@ -32,4 +32,5 @@ def bevelled(tile):
 
 room.background(None)
 for cell in range(12):
-    room.cover(f"etile_{cell + 1:02}.jpg", box=(149.5 + cell % 4 * 75, 83.5 + cell // 4 * 75, 75, 75), retouch=bevelled)
+    square = (149.5 + cell % 4 * 75, 83.5 + cell // 4 * 75, 75, 75)
+    room.cover(f"etile_{cell + 1:02}.jpg", box=square, retouch=bevelled)
