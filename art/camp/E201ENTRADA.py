@@ -1,7 +1,7 @@
 """The way into the camp, under the ore tramway: the scrap heap to the left and the stamp mill to the right."""
 from camp.places import log_cabin, scrap, stamp_mill, tool_yard
 from camp.places.diggings import SLATE, SOOT, diggings, smokestack, trestle, vent
-from camp.places.houses import houses
+from camp.places.houses import houses, street_arch
 from camp.places.ironwork import COMPANY
 from camp.places.water_cart import tunnel, water_cart
 from kit.studio import *
@@ -26,6 +26,7 @@ log_cabin.PLAN.stand(log_cabin.log_cabin(), (298, 284), (300, 140), .085)
 houses(at=cam.on(246, 135), scale=.7)
 smokestack(at=cam.on(216, 135), scale=1.1)
 tunnel(cam, 285, 155, 12.4)
+street_arch(at=cam.on(240, 141))
 
 props.rails([cam.on(-60, 262), cam.on(40, 290), cam.on(120, 400)])
 nature.smoke(cam, 216, 84, 110, 108, drift=1.3, colours=SOOT)

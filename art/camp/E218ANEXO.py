@@ -1,11 +1,11 @@
 """The annex where the miners were paid, and the desk that is still locked."""
 from camp.places.parlour import annex_paper
-from camp.places.pay_desk import BACK, DEPTH, pay_desk
+from camp.places.pay_desk import pay_desk, pigeonholes
 from kit.studio import *
 
 WALL = 4.35
 cam = Camera(height=1.75, horizon=60)
-moods.interior("camp", (.82, .38, -.42), 10, 95)
+moods.interior("camp", (.82, .38, -.42), 10, 125)
 grade(shafts=.18)
 window = Window(-1.05, panes=(2, 2), curtains="c8b484", size=(.75, 1.1), sill=1.05)
 shell(-2.3, 2.7, WALL, mat=annex_paper(), wainscot=.8, holes=[window],
@@ -14,14 +14,15 @@ nature.Ground(cam, level=-.5)
 nature.horizon(cam, mesas=[(130, 90, 30)])
 foot = cam.at(302, 0, 3.44).xy.to_3d()
 desk = pay_desk(at=foot)
-top = foot + Vector((0, DEPTH + .14, BACK + .395))
+pigeonholes(at=(foot.x + .07, WALL, 1.33))
+top = Vector((foot.x + .07, WALL - .13, 1.725))
 props.oil_lamp(22, "58987c", at=top + Vector((.6, 0, 0)))
 props.books(.4, at=top + Vector((-.5, 0, 0)))
 props.inkwell(at=top + Vector((.25, 0, 0)))
 props.balance(at=top + Vector((-.02, 0, 0)), scale=.8)
 props.shelves(.9, 2.2, "books", at=(1.95, WALL - .04, 0))
-props.coat_rack("8c4c30", at=(-1.9, 3.85, 0))
-props.poster("map", .55, at=(.4, WALL - .01, 2.12))
+props.coat_rack("8c4c30", at=(-2.05, 3.55, 0), scale=.9)
+props.poster("map", .5, at=(-1.93, WALL - .01, 2.02))
 spot((-.2, 1.8, 2.5), (-1.4, 4, .8), "ffc888", 150, 60, size=.2)
 props.chair("walnut", at=(-1, 3.4, 0), turn=62)
 props.crate((.6, .45, .45), "S.L.", at=(1.72, 3.25, 0), turn=-20)
@@ -29,5 +30,7 @@ props.book_pile(5, at=(1.72, 3.25, .45))
 for x, count in ((-1.45, 9), (-1.2, 5)):
     props.book_pile(count, at=(x, 4.05, 0))
 spot((-.4, 1.2, 2.6), foot + Vector((0, .2, .7)), "ffdca8", 150, 50, size=.2)
+spot((.2, 2.2, 2.5), top - Vector((0, 0, .15)), "ffd49c", 70, 55, size=.2)
 
-room.patch("e218abierto.jpg", hide(part(desk, "lid")), feather=2)
+# The raised lid is foreshortened to stay within its picture.
+room.patch("e218abierto.jpg", move(part(desk, "lid"), turn=(-118, 0, 0), scale=(1, .45, 1)), feather=2)

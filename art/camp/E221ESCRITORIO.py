@@ -10,11 +10,16 @@ hide(part(pay_desk(), "dials")).keep()
 spot(cam.at(-60, -160, 1.9), PLAN.at(240, 120), "ffe0b0", 60, 44, .9, .15)
 buildings.floor(-1.5, 1.5, -1, 1)
 
-# The key is seen from behind its bow.
-rust = material("3c1408", "a04c1c", 25, bump=1)
-with group(PLAN.at(*KEYHOLE, -.05)) as key:
-    tube([(x * .0102, 0, z * .059) for x, z in circle(1, 16)], .006, rust, closed=True)
-    ball((.012, .012, .016), (0, .008, 0), rust)
+# The key is seen from above: its bow stands clear, and its bit is entering the hole that it turns about.
+rust = material("983c14", "f09440", 60, bump=.6)
+with group(PLAN.at(*KEYHOLE, -.04)) as key:
+    tube([(x * .0122, 0, .044 + z * .016) for x, z in circle(1, 16)], .0036, rust, closed=True)
+    rod((0, 0, .029), (0, 0, -.036), .0046, rust)
+    for z in (.025, .017):
+        ball((.0085, .0085, .0035), (0, 0, z), rust)
+    boxes([((.012, .005, .006), (.008, 0, z)) for z in (-.016, -.029)] + [((.005, .005, .019), (.005, 0, -.0225))],
+          rust)
+crisp(key)
 turning = crisp(dial(at=PLAN.at(240, 130, -.05)))
 
 

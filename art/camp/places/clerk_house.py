@@ -3,6 +3,8 @@ from kit import buildings, props
 from kit.buildings import Door, Window
 from kit.core import *
 
+from .parlour import parlour_paper
+
 HALF, DECK, HEIGHT = 2.6, .5, 3.7
 DOOR = (-.445, .445, DECK, DECK + 2.12)
 PAINT, TRIM, PLUM = "5c8480", "e0d4b4", "6c2434"
@@ -55,7 +57,7 @@ def _porch():
 
 def _hall():
     """What the open door shows."""
-    buildings.wall(-HALF + .1, HALF - .1, DECK, 3.4, "sheet", mat=buildings.wallpaper("d0a860", "987038"), y=2.2)
+    buildings.wall(-HALF + .1, HALF - .1, DECK, 3.4, "sheet", mat=parlour_paper(), y=2.2)
     props.washstand(at=(.15, 1.9, DECK))
     props.painting("lady", at=(.05, 2.18, DECK + 1.6))
     props.rug(2, .8, "38586c", at=(0, 1, DECK + .01), turn=90)

@@ -1,4 +1,5 @@
 """The street of the three houses, as one model."""
+from kit import buildings
 from kit.core import *
 
 from .adobe_house import adobe_house
@@ -15,3 +16,14 @@ def houses():
     """About 21 m from end to end and 7.5 m high, facing -Y."""
     for house, foot, turn in LOTS.values():
         house(at=foot, turn=turn)
+
+
+@model
+def street_arch():
+    """The way in from the camp's yard: 6.6 m wide and 4.9 m high."""
+    timber = wood(None, "3c2818", "a88050")
+    for side in (-1, 1):
+        beam((side * 3.25, 0, -.1), (side * 3.2, 0, 4.7), .22, timber)
+        beam((side * 3.2, 0, 3.6), (side * 2.3, 0, 4.5), .13, timber)
+    beam((-3.5, 0, 4.5), (3.5, 0, 4.55), .22, timber)
+    buildings.sign("CASAS", 3, .85, "e8d8b0", "40200c", at=(0, -.18, 4.5))

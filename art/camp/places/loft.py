@@ -10,6 +10,7 @@ HOLE = Box(236.4, 194, 84, 72)
 DAUB = ((-.42, .3), (0, .35), (.4, .32), (.44, -.02), (.2, -.1), (.1, -.3), (-.4, -.3), (-.36, 0))
 CRACKS = (((.1, .33), (-.02, .12), (.02, -.04), (-.14, -.29)), ((-.02, .12), (-.2, .1), (-.34, .2)),
           ((.02, -.02), (.18, .08), (.38, .06)))
+EYE = POST + Vector((.02, -.17, .385))
 TRUNK = dict(at=(-.076, 4.62, 0), turn=15)
 
 
@@ -53,6 +54,17 @@ def _post():
             ball(.02, POST + Vector((x, -.148, z)), steel())
 
 
+def _eye():
+    """The iron that waits for a pulley, on a strap down the post."""
+    black = metal("34343c", .5, amount=.2)
+    box((.085, .02, 1.5), (EYE.x, POST.y - .14, .84), black)
+    box((.29, .29, .3), (POST.x, POST.y, EYE.z), black, bevel=.008)
+    for z in (.7, .95, 1.2, 1.45):
+        ball(.018, (EYE.x, POST.y - .15, z), steel())
+    ring(.07, .018, EYE, brass(), (90, 0, 0))
+    ball(.035, EYE - Vector((.07, 0, 0)), brass())
+
+
 def rigger_loft():
     """Builds and lights it. Returns its `cam`, the flue's `infill` and the height of the hollow's `ledge`."""
     with seeded("loft"):
@@ -77,5 +89,8 @@ def rigger_loft():
         props.barrel(at=(2.1, 3.3, 0), scale=.85)
         props.chain(sag((-2.6, 4.1, 2.48), (-1.6, 4.1, 2.48), .55))
         props.broken_boards(4, .3, at=(-1.55, 2.95, .01))
+        _eye()
+        props.crate((.62, .5, .42), "OCHOA", at=(1.25, 2.85, 0), turn=-24, scale=.85)
+        props.wagon_wheel(.5, broken=True, at=(2.35, BACK - .25, 0))
         spot((-1.2, 2, 2.2), (-.1, 4.8, .5), "ffdca8", 170, 55, size=.2)
     return types.SimpleNamespace(cam=cam, infill=infill, ledge=ledge)

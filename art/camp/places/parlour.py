@@ -11,6 +11,10 @@ BACK, PAINTING = 4.85, Vector((1.75, 4.85, 1.7))
 CUSHION = Vector((PAINTING.x + .27, BACK - .24, .92))
 
 
+def parlour_paper():
+    return buildings.wallpaper("6c2c34", "a05848", repeat=.36)
+
+
 def annex_paper():
     return buildings.wallpaper("5c7458", "b0b484", "stripes", .3)
 
@@ -69,8 +73,7 @@ def parlour():
         moods.interior("camp", (.84, .42, -.3), 8, 75)
         grade(shafts=.25)
         doorway = Door((-2.16, -1.3, 0, 2.2), None, trim="c8b890")
-        damask = buildings.wallpaper("6c2c34", "a05848", repeat=.36)
-        buildings.shell(-2.75, 3.3, BACK, 3, holes=[doorway], mat=damask, wainscot=.85,
+        buildings.shell(-2.75, 3.3, BACK, 3, holes=[doorway], mat=parlour_paper(), wainscot=.85,
                         left_holes=[Window(2.9, glazed=False, size=(1.2, 1.5))])
         buildings.wall(-4.4, -.5, 0, 3, "sheet", mat=annex_paper(), y=7.6)
         buildings.floor(-4.4, -.5, BACK + .1, 7.7)
@@ -83,9 +86,8 @@ def parlour():
         props.fireplace(True, at=(-.15, BACK, 0), scale=.92)
         props.wall_clock(at=(-.15, BACK - .45, 2.05), scale=.9)
         props.rug(2.8, 1.5, "38586c", at=(0, 3.45, .01))
-        props.armchair("487060", at=(.75, 3.35, 0), turn=-48, scale=.85)
-        props.round_table(.36, False, at=(1.35, 2.55, 0), scale=.8)
-        props.coffee_pot("e0d8c4", at=(1.3, 2.55, .61), scale=.8)
-        props.mug(at=(1.15, 2.45, .61))
+        # Its back hides the cushion, which the room could not show both with its key and without.
+        props.armchair("487060", at=(1.3, 3.2, 0), turn=-32, scale=1.08)
+        drape(.62, 2.9, (3.02, BACK - .1, 2.95), cloth("38584c"), folds=6, depth=.09)
         spot((.7, 2.9, 2.6), PAINTING, "ffe0b0", 85, 55, size=.2)
     return cam

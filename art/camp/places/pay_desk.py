@@ -6,7 +6,7 @@ from kit.core import *
 from .plan import Plan
 
 PLAN = Plan(420, 386)
-HALF, FRONT, BACK, DEPTH = .8, .99, 1.12, .56
+HALF, FRONT, BACK, DEPTH = .8, .99, 1.03, .44
 KEYHOLE = (243.75, 68.6)
 FACING = (90, 0, 0)
 
@@ -47,19 +47,29 @@ def _scroll(x, y, side, up):
     tube([PLAN.at(*point, -.012) for point in stem + turns], .003, _gilt(), steps=2)
 
 
+@model
+def _escutcheon():
+    """Its two arrows say that a key is to be turned here."""
+    half = spline([(0, .128), (.018, .1), (.05, .084), (.076, .045), (.084, 0), (.076, -.045), (.05, -.084),
+                   (.018, -.1), (0, -.118)], 4)
+    outline, engraved = half + [(-x, z) for x, z in half[-2:0:-1]], plain("20140c")
+    extrude(outline, .008, (0, 0, 0), _gilt(), bevel=.003)
+    extrude([(x * .88, z * .88) for x, z in outline], .002, (0, -.0055, 0), plain("e0d0a8", .5))
+    for start in (40, 220):
+        with group((0, -.007, 0), (0, 80 - start, 0)):
+            tube([(x, 0, z) for x, z in circle(.056, 9, start=80, end=20)], .0028, engraved)
+            extrude([(.0425, .017), (.0635, .024), (.059, -.002)], .002, (0, -.001, 0), engraved)
+    stain = [(x * U(.019, .022), z * (.03 if z > 0 else U(.055, .08))) for x, z in circle(1, 26)]
+    extrude(stain, .001, (0, -.0075, 0), material("3c1c0c", "7c4018", 30))
+    extrude(circle(.018, 16, (0, .008), -58, 238) + [(-.016, -.045), (.016, -.045)], .001, (0, -.009, 0),
+            plain("080404"))
+
+
 def _lock():
     box((.66, .02, .63), PLAN.at(240, 129), material("183838", "285450", 14, .5, bump=.3, cracks=.3))
     _outline(100, -4, 380, 262, .012, polished("4c2410", "b06c34", 2), -.012)
     _outline(110, 6, 370, 252, .003, _gilt(), -.012)
-    with group(PLAN.at(*KEYHOLE, -.014)) as plate:
-        half = spline([(0, .118), (.022, .092), (.052, .07), (.045, .03), (.064, 0), (.045, -.03), (.052, -.07),
-                       (.022, -.092), (0, -.118)], 4)
-        extrude(half + [(-x, z) for x, z in half[-2:0:-1]], .008, (0, 0, 0), _gilt(), bevel=.003)
-        stain = [(x * U(.023, .028), z * (.038 if z > 0 else U(.05, .078))) for x, z in circle(1, 26)]
-        extrude(stain, .001, (0, -.0075, 0), material("54240c", "a85820", 30))
-        extrude(circle(.02, 16, (0, .012), -58, 238) + [(-.018, -.045), (.018, -.045)], .001, (0, -.009, 0),
-                plain("080404"))
-    crisp(plate)
+    crisp(_escutcheon(at=PLAN.at(*KEYHOLE, -.014)))
     with group(PLAN.at(236, 178, -.012)):
         decal(emblems.quill(256, (244, 208, 120)), .13, (0, -.001, 0))
     for side in (-1, 1):
@@ -82,7 +92,7 @@ def _drawer(left, top, right, bottom, walnut):
 
 def _well():
     """The planked hollow under the lid."""
-    planks = wood(None, "3c2410", "8c5c2c")
+    planks = wood(None, "140c08", "3c2814")
     boxes([((HALF * 2 - .1, .02, .066), (0, DEPTH - .04, BACK - .05 - i * .07)) for i in range(5)] +
           [((.03, DEPTH - .06, .3), (side * (HALF - .06), DEPTH / 2, .84)) for side in (-1, 1)] +
           [((HALF * 2 - .1, DEPTH - .06, .02), (0, DEPTH / 2, .78))], planks)
@@ -90,12 +100,12 @@ def _well():
 
 @model
 def pay_desk():
-    """Its parts are the "dials" and the "lid", which slides back under the pigeonholes."""
+    """Its parts are the "dials" and the "lid", which is hinged at the back and lined with red baize."""
     with seeded("desk"):
         walnut, dark = polished("2c160c", "8c5830", 2), polished()
         box((HALF * 2, .03, FRONT - .1), (0, .025, FRONT / 2 + .05), dark)
         for side in (-1, 1):
-            extrude([(0, .1), (DEPTH + .3, .1), (DEPTH + .3, BACK), (DEPTH, BACK), (0, FRONT)], .045,
+            extrude([(0, .1), (DEPTH, .1), (DEPTH, BACK), (0, FRONT)], .045,
                     (side * (HALF - .02), .005, 0), walnut, 90)
             lathe([(.03, 0), (.06, .04), (.035, .08), (.05, .11)], (side * (HALF - .07), .06, 0), dark)
             for top in (-6, 86, 178):
@@ -105,14 +115,22 @@ def pay_desk():
         _lock()
         _well()
         slope = math.degrees(math.atan2(BACK - FRONT, DEPTH))
-        with group((0, .03, FRONT), (slope, 0, 0), name="lid"):
-            box((HALF * 2 - .08, DEPTH, .02), (0, DEPTH / 2, 0), dark)
-            box((HALF * 2 - .22, DEPTH - .16, .004), (0, DEPTH / 2, .011), leather("38685c"))
-        boxes([((HALF * 2, .3, .025), (0, DEPTH + .15, BACK + z)) for z in (0, .19, .38)] +
-              [((.02, .28, .38), (HALF * (i / 3.5 - 1) * .98, DEPTH + .15, BACK + .19)) for i in range(8)] +
-              [((HALF * 2, .02, .38), (0, DEPTH + .29, BACK + .19))], walnut)
-        for i in range(7):
-            for z in (.04, .23):
-                for k in range(rnd.randrange(4)):
-                    x = HALF * ((i + .5) / 3.5 - 1) + (k - 1) * .055
-                    rod((x, DEPTH - U(0, .04), BACK + z), (x, DEPTH + .25, BACK + z), .026, paper())
+        with group((0, DEPTH, BACK), (slope, 0, 0), name="lid"):
+            box((HALF * 2 - .04, DEPTH - .02, .02), (0, .01 - DEPTH / 2, 0), walnut)
+            box((HALF * 2 - .22, DEPTH - .14, .004), (0, -DEPTH / 2, .011), leather("38685c"))
+            box((HALF * 2 - .14, DEPTH - .1, .004), (0, -DEPTH / 2, -.011), cloth("c83828"))
+            for x in (-.55, 0, .55):
+                box((.09, .14, .006), (x, -.07 if x else .09 - DEPTH, -.015), _gilt())
+
+
+@model
+def pigeonholes():
+    """A rack of pay rolls. Its origin is the middle of its bottom edge, against the wall."""
+    boxes([((HALF * 2, .24, .025), (0, -.12, z)) for z in (0, .19, .38)] +
+          [((.02, .22, .38), (HALF * (i / 3.5 - 1) * .98, -.12, .19)) for i in range(8)] +
+          [((HALF * 2, .02, .38), (0, -.01, .19))], polished("2c160c", "8c5830", 2))
+    for i in range(7):
+        for z in (.04, .23):
+            for k in range(rnd.randrange(4)):
+                x = HALF * ((i + .5) / 3.5 - 1) + (k - 1) * .055
+                rod((x, -U(.23, .27), z), (x, -.03, z), .026, paper())

@@ -54,5 +54,6 @@ def tunnel(cam, x, foot, size, reach=3.4):
                 openings=[mouth], colours=OCHRE, block=.7 * scale)
     with group(sill, scale=scale):
         props.mine_portal(1.5, 1.55, "MINA", depth=0)
-        props.lantern(power=60 * scale ** 2, at=(-.05, .55, .75), colour=TEAL)
-        props.rails([(x, y, -.06) for x, y in ((0, 3), (0, 0), (-.3, -1.8), (-1.3, -3.4), (-2.6, -5.6))])
+        for obj in family(props.lantern(power=60 * scale ** 2, at=(-.5, .4, .85), colour=TEAL)):
+            obj.visible_glossy = False  # Its glint in the puddle would pass for something dropped there.
+        props.rails([(x, y, -.06) for x, y in ((.5, 2), (0, 0), (-.3, -1.8), (-1.3, -3.4), (-2.6, -5.6))])
