@@ -23,6 +23,8 @@ def offering(pen, outline, count):
     """One of the three pieces over the tally of its turn."""
     reach = max(abs(value) for point in outline for value in point)
     pen.solid(paths.polygon(*((50 + x / reach * 30, 33 - z / reach * 30) for x, z in outline)))
+    if outline is items.EMBLEM_OUTLINE:
+        pen.solid(paths.polygon(*((50 + x / reach * 32, 33 - z / reach * 32) for x, z in items.EMBLEM_CROW)), True)
     marks.tally(pen, count, 50, 86, 22)
 
 

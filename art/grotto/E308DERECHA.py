@@ -11,8 +11,10 @@ cam = Camera(height=1.6, horizon=165, centre=262)
 cave = nature.cavern(cam, foot=[(-70, 250), (100, 240), (260, 232), (420, 240), (550, 250)], height=5.5, colours=ROCK,
                      openings=[((262, 178, 84, 108), "ffc840")], drips=14, clear=[(262, 260, 200, 190)],
                      floor=dict(colours="2c3430 505448 807860 b0a080", paths=[[(250, 356), (262, 280), (262, 225)]]),
-                     mood=dict(torch=None, cool=.15, ambient=.9))
+                     mood=dict(torch=None, cool=.3, ambient=1.5))
 hoard.Mound(cam.on(264, 216), 1.5, 1.3, .08)
+hoard.winged_sun(at=cam.at(264, 152, 13.2), scale=.3)
+airbrush.glints(((250, 196, 9), (278, 206, 7), (258, 146, 8)))
 lamp(cam.at(262, 150, 10.6), "ffd060", 300, .3)
 spot(cam.at(262, 110, 9.6), cam.on(262, 320), "ffc048", 2000, 64, .8, .2)
 lamp(cam.at(262, 110, 7.6), "ffb040", 330, .3)

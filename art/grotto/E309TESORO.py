@@ -5,30 +5,33 @@ from grotto.places import airbrush, glyphs, hoard, masonry
 from grotto.places.murals import CHALK, mural
 from kit.studio import *
 
-ROCK, LAKE = "181838 2c2c58 484478 706890 a898a8", (0, 326, 200, 60)
+ROCK, LAKE = "100c28 201c44 383060 585078 887890", (-10, 330, 190, 56)
 cam = Camera(height=1.7, horizon=150)
 cave = nature.cavern(cam, foot=[(-70, 262), (40, 226), (140, 208), (240, 204), (340, 208), (440, 226), (550, 262)],
                      height=9, colours=ROCK, drips=26, clear=[(240, 170, 380, 380)], block=1.4,
                      floor=dict(colours="2c2038 4c3850 705868 988080", hollows=[LAKE],
                                 paths=[[(250, 360), (290, 290)]]),
                      mood=dict(torch=None, cool=0, ambient=1.3))
-grade(bloom=.34, vignette=.34, saturation=1.1, grime=.35, paint=.6)
+grade(bloom=.42, vignette=.34, saturation=1.12, contrast=1.08, lift=.45, grime=.7, paint=.6)
 nature.pool(cam, LAKE, glow=.4)
 hoard.winged_sun(at=cam.at(228, 66, 10.4), scale=1.2)
 lamp(cam.at(228, 70, 11.8), "ffc050", 500, .5)
 for x in (110, 346):
-    lamp(cam.at(x, 135, 11.7), "28c8e0", 300, .3)
-for x, y in ((8, 246), (448, 246)):
-    masonry.pillar(.72, (glyphs.feather, glyphs.sun, glyphs.face, glyphs.spiral, glyphs.feather, glyphs.sun,
-                         glyphs.face), at=cam.on(x, y))
+    lamp(cam.at(x, 135, 11.7), "28c8e0", 420, .3)
+for x, y in ((-6, 256), (466, 256), (52, 222), (406, 222)):
+    masonry.pillar(.66, (glyphs.feather, glyphs.sun, glyphs.face, glyphs.spiral) * 3, at=cam.on(x, y),
+                   colours=masonry.SLATE, paint="ffc030")
+for x in (-6, 466):
+    props.torch(60, at=cam.on(x, 256) + Vector((0, -.03, 2.5)), scale=1.5)
 
-for x, y, radius, height in ((228, 236, 3.1, 2.05), (92, 238, 2.1, 1.75), (372, 234, 2.1, 1.9), (186, 292, 1.05, .42),
-                             (490, 280, 1.2, .7)):
-    hoard.Mound(cam.on(x, y), radius, height, .062)
+for x, y, radius, height in ((228, 236, 3.1, 2.05), (88, 236, 2.3, 2.1), (376, 232, 2.3, 2.3), (186, 292, 1.15, .42),
+                             (490, 280, 1.4, .95), (-10, 266, 1.4, 1), (150, 344, .8, .2), (450, 352, .8, .3),
+                             (270, 350, .9, .09)):
+    hoard.Mound(cam.on(x, y), radius, height, .056 if y < 300 else .046)
 sunk = Vector((0, 0, -.09))
 things = [(hoard.chest, 140, 252, (4, 5, 24), 1), (hoard.urn, 290, 184, (0, 10, 0), 1.3),
-          (hoard.urn, 76, 186, (0, -12, 20), 1.3), (hoard.goblet, 176, 174, (0, -16, 0), 1.7),
-          (hoard.goblet, 190, 280, (0, -20, -30), 1), (hoard.ingots, 250, 250, -12, 1.6)]
+          (hoard.urn, 76, 186, (0, -12, 20), 1.3), (hoard.goblet, 138, 312, (0, -20, -30), 1),
+          (hoard.ingots, 262, 252, -28, 1.5), (hoard.crown, 190, 268, (14, -12, 0), 1.3)]
 things = [(make, cam.hit(x, y) + sunk, turn, scale) for make, x, y, turn, scale in things]
 jewels = [cam.hit(x, y) for x, y in ((U(-1, 1) * (y - 120) * .9 + 222, y) for y in np.linspace(150, 300, 34))]
 for make, at, turn, scale in things:
@@ -44,29 +47,32 @@ slate = nature.crag(cam, [(318, 312), (316, 220), (324, 162), (352, 142), (404, 
 mural(cam, slate, (glyphs.tallies, 380, 182, 96, CHALK, dict(turn=-3)),
       (glyphs.tallies, 412, 240, 52, CHALK, dict(turn=5)), strength=.75)
 with group(seat, -32, 1.25):
-    props.skeleton(dressed=False)
+    for piece in family(props.skeleton(dressed=False)):  # His boots are on, so his toes must not show.
+        for vertex in piece.data.vertices if piece.type == "MESH" else ():
+            vertex.co.y = max(vertex.co.y, -.56 if vertex.co.x > 0 else -.8)
     props.hat(colour="1c1820", at=(.09, .14, .79), turn=(-14, 14, 0), scale=1.05)
     tube([(.16, .06, .82), (.25, .12, .95), (.36, .2, 1)], (.008, .03, .003), plain("c02820"))
     ring(.055, .022, (.05, .19, .58), cloth("b02820"), (-14, 0, 0))
     for hip, knee, ankle, toe in (((.1, -.02, .07), (.2, -.3, .36), (.2, -.58, .05), (.34, -.73, .04)),
                                   ((-.1, -.02, .07), (-.2, -.42, .08), (-.3, -.82, .05), (-.35, -.9, .23))):
         calf = Vector(knee).lerp(ankle, .35)
-        roughen(tube([(0, .02, .08), hip, knee, calf], (.1, .085, .058, .045), cloth("484058"), sides=12), .012, 14)
+        roughen(tube([(0, .02, .08), hip, knee, calf], (.1, .085, .058, .045), cloth("485070"), sides=12), .012, 14)
         tube([calf, ankle, Vector(ankle).lerp(toe, .5), toe], (.066, .058, .055, .025), leather("5c3420"), sides=12)
     for side in (-1, 1):
         sheet(lambda u, v: (.05 * v + side * (.07 + .05 * (1 - v) + u * (.34 - .19 * v ** 2)),
                             .2 * v - .13 + u * u * .26 - .03 * (1 - v) + .02 * math.sin(u * 16),
-                            .03 + v * (.57 - .05 * u)), cloth("484058"), thick=.01)
-for i, (x, y) in enumerate((x - row * 6, 312 + row * 9) for row in range(2) for x in range(210, 270, 13)):
+                            .03 + v * (.57 - .05 * u)), cloth("485070"), thick=.01)
+for i, (x, y) in enumerate((x - row * 6, 308 + row * 9) for row in range(2) for x in range(210, 270, 13)):
     hoard.stack(cam.on(x, y, .02), 14 if i != 9 else 13, .052)
 
-spot(cam.at(170, -120, 4.5), cam.on(225, 240), "fff0c8", 1050, 74, .7, .3)
-spot(cam.at(40, 20, 1.6), cam.at(228, 70, 10.4), "ffe4b0", 3000, 84, .7, .4)
-lamp(cam.at(290, 235, 3.7), "ffd080", 60, .2)
-for x, y, size in ((-16, 286, .9), (14, 272, .5), (506, 345, .5)):
+spot(cam.at(150, -120, 5.5), cam.on(225, 240), "fff0c8", 780, 74, .7, .3)
+spot(cam.at(40, 20, 1.6), cam.at(228, 70, 10.4), "ffe4b0", 1300, 84, .7, .4)
+spot(cam.at(250, 130, 2.6), cam.at(360, 240, 5), "ffd898", 420, 56, .7, .2)
+spot(cam.at(180, -150, 2.6), cam.on(220, 325), "ffe8b0", 420, 80, .7, .2)
+for x, y, size in ((-26, 312, .6), (510, 345, .4)):
     nature.crystals(cam.on(x, y), size, watts=0)
 
-airbrush.aura((228, 130, 420, 300), "ffc850", .07)
-airbrush.rays((90, -40), (190, 250), (36, 130), "fff0c0", .24)
-airbrush.glints([(222 + U(-1, 1) * min(100, (y - 115) * 1.3), y, U(6, 15)) for y in np.linspace(135, 300, 24)]
-                + [(204, 26, 20), (330, 34, 12), (104, 160, 12), (120, 26, 10)])
+airbrush.aura((228, 130, 420, 300), "ffc850", .04)
+airbrush.sunburst((228, 66), 74, 290, "ffc850", .36)
+airbrush.glints([(222 + U(-1, 1) * min(100, (y - 115) * 1.3), y, U(7, 20)) for y in np.linspace(135, 320, 26)]
+                + [(200, 26, 34), (330, 34, 18), (70, 150, 20), (120, 26, 16), (284, 146, 24), (470, 232, 16)])

@@ -59,22 +59,21 @@ belt = cam.fit(items.banda(turn=(22, 6, 0)), peg, wall=4.29)
 for x, y in ((384, 58), (430, 62)):
     rod(cam.on_wall(x, y, 4.3), cam.on_wall(x, y, 4.3) + Vector((0, -.2, .02)), .022, iron())
 
-with group(cam.on(268, 290), -9, .85):
-    boxes([((1.12, .2, .025), (0, y, z)) for y, z in ((0, .05), (.19, .14))] +
-          [((.04, .4, .12), (x, .1, .06)) for x in (-.56, .56)], wood(TEAL))
-    for well in range(12):  # A jar from each of the town's wells, every one fouler than the last.
-        with group((well % 6 * .18 - .45, .19 * (well < 6), .065 + .09 * (well < 6))):
-            cylinder(.045, .08, (0, 0, 0), plain(shade("b89060", 1.1 - well * .065), .3))
-            lathe([(.05, 0), (.05, .1), (.035, .12), (.035, .135)], (0, 0, 0), glass(clear=.92))
-            cylinder(.038, .018, (0, 0, .13), iron())
+# The windmill's main, on its way across the roof to the assayer's barrel.
+props.pipe_run([(1.66, 4.3, .09), (1.15, 3.3, .09), (.75, 2.05, .09), (-2.4, 1.85, .09)], .042, "copper")
+for x in (-.75, -.15, .45):
+    box((.1, .24, .05), (x, 2 + x * .06, .025), wood(), U(-8, 8))
+    ring(.048, .01, (x, 2.003 + x * .0635, .09), iron(), (0, 90, 0))
 for x, y, radii in ((90, 168, (.9, .35, .16)), (470, 140, (1, .6, .25))):
     terrain.drift(radii, cam.on(x, y, -.02))
-props.sack(label="", at=cam.on(492, 232), scale=.75)
+nature.plant(nature.tumbleweed, cam.on(492, 236), .5)
+for x, y in ((330, 180), (446, 262), (4, 190)):
+    nature.plant(nature.grass, cam.on(x, y), .17)
+box((right - left, .06, .05), (near.x, near.y - .03, .015), wood())
 flue = [cam.at(x, y, 4.9) for x, y in ((14, 154), (14, 62), (38, 40), (38, 8))]
 props.pipe_run(flue, .08, "copper")
 cylinder(.2, .15, cam.at(38, 6, 4.9), copper(), top=.02)
-props.crow("peck", at=cam.on(140, 240), turn=170, scale=.6)
-props.rope_coil(at=cam.on(0, 280), scale=.7)
+props.crow("peck", at=cam.on(150, 222), turn=170, scale=.6)
 
 room.cutout("e314compuerta.png", hatch, shadow=0)
 room.cutout("e314banda.png", belt)

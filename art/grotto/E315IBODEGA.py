@@ -4,6 +4,7 @@ from PIL import Image, ImageDraw, ImageFilter
 
 from grotto.places import airbrush
 from grotto.places.storehouse import TEAL
+from ink import paths
 from ink.pen import Pen
 from kit.studio import *
 from town.places.notes import handwritten
@@ -23,7 +24,9 @@ with group(stand):
     box((.62, .42, .04), (0, .07, -.02), wood(None, "5a3c24", "c8a070"))
     boxes([((.05, .36, .19), (x, .08, -.13)) for x in (-.26, .26)], wood(TEAL))
     boxes([((.096, .02, .096), (x * .1, .2, .05 + z * .1)) for x in range(-2, 3) for z in range(5)],
-          enamel("587880", .05))
+          enamel("287068", .02))
+    half = [(.115, .03), (.115, .24), (.085, .3), (.03, .345), (.03, .4)]  # Where the big bottle used to stand.
+    crisp(tube([(side * x, .185, z) for side in (-1, 1) for x, z in half[::-side]], .0035, plain("e8e0c8"), steps=1))
     boxes([((.04, .08, .54), (x, .2, .27)) for x in (-.27, .27)] + [((.6, .1, .04), (0, .2, .53))], wood())
     ring(.125, .008, (0, 0, .002), plain("38200c"))
     lathe([(.008, .44), (.01, .49), (.075, .57), (.08, .58)], (0, 0, 0), copper())
@@ -39,15 +42,18 @@ for i in range(13):
 
 
 def recipe():
-    """Three numbered flasks, in the order of pouring."""
+    """Three numbered flasks, in the order of pouring, each in the shape of the real one."""
     slate = Image.new("RGBA", (360, 330), "#1c2826")
-    for i, colour in enumerate(((90, 160, 255), (100, 225, 110), (255, 225, 70))):
-        ImageDraw.Draw(slate).polygon([(40 + i * 112, 130), (96 + i * 112, 130), (112 + i * 112, 180),
-                                       (24 + i * 112, 180)], colour)
     pen = Pen(slate.size, slate.size, (240, 236, 220))
-    for i in range(3):
+    flasks = (((90, 160, 255), [(-11, 80), *circle(42, 20, (0, 146), 255, -75), (11, 80)]),
+              ((100, 225, 110), [(-11, 80), (-11, 98), (-33, 104), (-33, 188), (33, 188), (33, 104), (11, 98),
+                                 (11, 80)]),
+              ((255, 225, 70), [(-11, 80), (-11, 106), (-46, 188), (46, 188), (11, 106), (11, 80)]))
+    for i, (colour, outline) in enumerate(flasks):
+        ImageDraw.Draw(slate).polygon([(68 + i * 112 + x, y) for x, y in outline], colour)
+        ImageDraw.Draw(slate).rectangle((18 + i * 112, 70, 118 + i * 112, 120), "#1c2826")
         with pen.at(68 + i * 112, 0):
-            pen.lines("-14,84 -14,108; -14,108 -46,182; -46,182 46,182; 46,182 14,108; 14,108 14,84", 5)
+            pen.line(paths.polygon(*outline), 5)
             pen.letters(str(i + 1), 0, 42, 64)
     pen.lines("70,200 150,244; 180,198 180,228; 290,200 210,244; 168,240 168,258 146,274 146,316; 146,316 214,316; "
               "214,316 214,274 192,258 192,240", 5)

@@ -1,14 +1,14 @@
 """The gang's lair behind the fall: a landing, an unfinished game of cards, and steps going up."""
-from grotto.places import airbrush, terrain
+from grotto.places import airbrush, boat, terrain
 from ink import animals
 from kit.studio import *
 
 ROCK = "242c40 405064 647484 909898 bcb8a8"
-cam, lake, way = Camera(height=1.7, horizon=140), (70, 312, 360, 130), (262, 142, 112, 176)
+cam, lake, way = Camera(height=1.7, horizon=140), (100, 314, 410, 130), (262, 142, 112, 176)
 cave = nature.cavern(cam, foot=[(-70, 270), (60, 240), (170, 232), (262, 230), (400, 240), (550, 290)], height=5,
                      openings=[(way, None)], clear=[(410, 200, 220, 300), (130, 130, 100, 220)],
                      colours=ROCK, moss=.3,
-                     floor=dict(hollows=[lake], paths=[[(250, 356), (270, 280), (262, 225)]], path_width=.6),
+                     floor=dict(hollows=[lake], paths=[[(350, 356), (310, 280), (262, 225)]], path_width=.6),
                      mood=dict(torch=None, cool=.5, ambient=1.2))
 nature.pool(cam, lake, splash=(145, 274))
 terrain.trickle(cam, 145, 30, 274, 5.6)
@@ -16,10 +16,12 @@ nature.stalactites(cam.at(145, -40, 5.6), 1.05, colours=ROCK, wet=True)
 
 foot = cam.on(262, 240)
 for i in range(13):
-    box((1.75, .5, .2), foot + Vector((.07 * i + U(-.03, .03), .3 * i, .1 + .19 * i)), stone("84766c", "d0c0a8"),
-        U(-3, 3), .035)
+    tread = foot + Vector((.05 * i + U(-.03, .03), .3 * i, .17 + .19 * i))
+    box((2.3, .5, .06), tread, stone("a89888", "e0d0b8"), U(-2, 2), .02)
+    boxes([((.56, .4, .14), tread + Vector((x * .58 + i % 2 * .2 - .1, .02, -.1))) for x in (-1.5, -.5, .5, 1.5)],
+          stone("484458", "847c84"), bevel=.02)
 props.mine_portal(1.85, 2.85, depth=.3, dark=False, at=foot + Vector((0, .1, 0)))
-lamp(foot + Vector((.3, 1.5, 2.5)), "ffa0a0", 170, .2)
+lamp(foot + Vector((.3, 1.5, 2.5)), "ffa0a0", 170, .2).visible_glossy = False
 airbrush.aura((268, 112, 110, 140), "ffb0a0", .3)
 props.torch(40, at=foot + Vector((-1.05, -.05, 1.6)))
 
@@ -43,14 +45,10 @@ props.sack(label="$", at=cam.on(188, 250))
 props.crate(label="BANCO", at=cam.on(108, 244), turn=12)
 lamp(table + Vector((-.9, -1.2, 1.8)), "ffa050", 260, .15).visible_glossy = False
 
-with group(cam.on(140, 336, -.16), (0, 0, -12), .8):
-    for strake in range(4):
-        sheet(lambda u, v, low=strake / 4: (1.05 * math.cos(u * math.tau) * (.8 + .2 * (low + v / 4)),
-                                            .44 * math.sin(u * math.tau) * abs(math.sin(u * math.tau)) ** .3
-                                            * (.5 + .5 * (low + v * .3) ** .6), .42 * (low + v / 4)),
-              wood("c8b890" if strake == 3 else "a04430"), steps=(40, 2), thick=.025)
-    ball((.85, .26, .03), (0, 0, .13), wood())
-    rod((-.6, .1, .3), (1.1, -.25, .5), .02, wood())
-    boxes([((.18, .72, .03), (x, 0, .32)) for x in (-.35, .3)], wood())
+boat.skiff(at=cam.on(196, 318, -.16), turn=(5, 0, 16), scale=.72)
+bollard = cam.on(306, 300)
+rod(bollard, bollard + Vector((0, 0, .42)), .06, wood())
+props.rope(sag(bollard + Vector((0, 0, .32)), cam.on(280, 308) + Vector((0, 0, .3)), .14))
+spot(cam.at(120, 120, 2), cam.on(200, 310), "ffd0a0", 170, 50, .7, .2).visible_glossy = False
 nature.column(cam.on(-34, 350, -.3), 3.6, .16, colours=ROCK)
 nature.crystals(cam.on(16, 238), .6, watts=0)

@@ -18,7 +18,10 @@ for x in (*range(-50, 100, 34), *range(430, 540, 34)):
     nature.boulder(cam.on(x, U(254, 262)), (U(.8, 1.2), .8, U(.3, .55)), colours=mouth.ROCK)
 
 sill = cam.on(240, 260)
-props.mine_portal(1.7, 2.25, "PICHÓN", .3, dark=False, at=sill)
+props.mine_portal(1.7, 2.25, depth=.3, dark=False, at=sill)
+with group(sill + Vector((0, -.5, 2.42)), (0, -2, 0)):
+    box((1.5, .04, .5), (0, 0, 0), wood("e0d0a8", wear=.15))
+    lettering("PICHÓN", .25, (0, -.025, 0), plain("281810"), width=1.3)
 drape(.8, 2.15, sill + Vector((-.45, .2, 2.22)), cloth("3c8c88"), gather=-1, ragged=.1)
 lamp(sill + Vector((.1, 1.7, 1.1)), "ffa848", 380, .2)
 props.cot("8c3c30", at=sill + Vector((.2, 2.7, 0)))

@@ -1,5 +1,5 @@
 """The lookout's camp: 412 days chalked up, a hill of bean tins, and a horn for listening through the rock."""
-from grotto.places import airbrush
+from grotto.places import airbrush, hoard
 from grotto.places.murals import CHALK, mural
 from ink.pen import drawing
 from kit.studio import *
@@ -7,13 +7,14 @@ from town.places.notes import handwritten
 
 ROCK = "302434 584050 806060 a88470 c8ac90"
 cam, window = Camera(height=1.5, horizon=140), (84, 84, 84, 66)
+CRACK = ((420, 70, 7, 30), (428, 92, 12, 36), (432, 124, 19, 50), (442, 150, 9, 26))
 moods.grotto(torch=None, cool=.12, ambient=.55)
 moods.heavens(moods.DUSK, "b890b0", "7488d8", .25, 2)
-grade(haze="7c4868")
+grade(haze="a05868", haze_distance=500, contrast=1.06)
 land = nature.Ground(cam, "dirt", swell=0, colours="3c2c30 604844 847060 a89078")
 nature.scatter(land, nature.pebble, 120, far=6, clear=[(245, 299, 150, 70)])
-wall = nature.crag(cam, [(-80, 290), (-80, -70), (560, -70), (560, 290)], 5.7, .7, openings=[window], through=True,
-                   smooth=[(255, 105, 170, 120)], block=.8, colours=ROCK)
+wall = nature.crag(cam, [(-80, 290), (-80, -70), (560, -70), (560, 290)], 5.7, .7, openings=[window, *CRACK],
+                   through=True, smooth=[(255, 105, 170, 120)], block=.8, colours=ROCK)
 nature.crag(cam, [(-80, 330), (-80, -70), (560, -70), (560, 330), (496, 300), (488, 150), (452, 50), (370, 6),
                   (240, -8), (110, 2), (24, 36), (-6, 140), (-10, 300)], 4.2, 1.2, block=.55, colours=ROCK)
 
@@ -28,14 +29,10 @@ def days(pen, count=412):
 
 mural(cam, wall, (days, 258, 92, 196, CHALK, dict(turn=2)))
 
-for x, top, bottom, width in ((428, 72, 190, .014), (430, 112, 146, .008), (426, 140, 176, .007)):
-    seam = []
-    for y in range(top, bottom, 5):
-        x += U(-3.4, 3.4) + (width < .01) * (3 if top < 120 else -2)
-        seam.append(cam.hit(x, y))
-    tube(seam, [width * U(.3, 1.3) * math.sin(math.pi * (i + .5) / len(seam)) for i in range(len(seam))],
-         glow("ffc840", 5), steps=1)
-airbrush.aura((431, 130, 60, 120), "ffc040", .22)
+hoard.Mound(cam.at(434, 200, 9), 1.5, 3.1, .045)
+lamp(cam.at(436, 110, 7), "ffd070", 90, .1)
+airbrush.glints(((431, 116, 9), (428, 88, 6)))
+airbrush.aura((431, 130, 60, 120), "ffc040", .14)
 bell, ear = cam.at(412, 136, 5), cam.at(334, 176, 5.2)
 with group(bell) as horn:
     horn.rotation_euler = (ear - bell).to_track_quat("Z", "Y").to_euler()

@@ -30,6 +30,16 @@ def rays(start, end, widths, colour, density=.25):
     _wash(colour, shaft)
 
 
+def sunburst(centre, inner, outer, colour, density=.25):
+    """Rays that spread from behind something `inner` px in radius."""
+    def spokes(x, y):
+        u, v = x - centre[0], y - centre[1]
+        reach = np.hypot(u, v) + 1e-3
+        beams = step(-.1, .6, fractal(u / reach * 6, v / reach * 6, octaves=2))
+        return density * beams * step(inner * .7, inner, reach) * step(outer, 0, reach) * step(110, 30, v)
+    _wash(colour, spokes)
+
+
 def glints(points):
     """Four-pointed stars, each (canvas x, canvas y, size)."""
     def stars(x, y):

@@ -39,6 +39,8 @@ def bluff(cam, foot):
         nature.crystals(foot + Vector((-.8, 1.7, 0)), .65, watts=0)
         lamp(foot + Vector((-.2, 2, 1.1)), "40d0f0", 300, .3)
         nature.mist(cam, seen(0, .7, 2.5, 3.2), foot.y + 2.9, "1878a8", .42, .8)
+        for x, length in ((-1, .8), (-.45, 1.05), (.2, .7), (.85, 1)):
+            nature.stalactites(foot + Vector((x, 1.5, 3 - abs(x) * .35)), length, colours="203c58 407090 70a8b8")
         nature.outcrop(foot + Vector((-2.9, -.7, 0)), 1.3)
         nature.plant(nature.yucca, foot + Vector((-4, -1.2, 0)), 1.2)
 

@@ -5,6 +5,8 @@ from PIL import Image
 from kit.core import *
 from kit.nature import air, meshes, surfaces
 from kit.nature.fields import fractal, noise, ramp, step
+from kit.placement import FRAME
+from kit.room import room
 
 SAND = "8a5640 bc8658 deac74 f4d29a"
 LIT = "8c5428 d09448 f4c878 fff0c0"
@@ -27,18 +29,24 @@ def _stream(x, y, middle, width, foot):
     return ramp(light + (.66 + .14 * billows - light) * share, LIT), 1 - (1 - dense) * (1 - cloud)
 
 
-def curtain(box, *falls):
-    """A picture of the box at twice its size. Each fall is (canvas x, width, canvas y where it lands)."""
-    x, y = np.meshgrid(box.left + np.arange(round(box.width * 2)) / 2, box.top + np.arange(round(box.height * 2)) / 2)
+def curtain(file, *falls):
+    """Paints one of the game's layers. Each fall is (canvas x, width, canvas y where it lands). The layers start
+    short of the roof, so the background takes over as each fades out."""
+    box = room.box(file)
+    above = math.ceil((box.top - FRAME.top) * 2)
+    x, y = np.meshgrid(box.left + np.arange(round(box.width * 2)) / 2,
+                       box.top + np.arange(-above, round(box.height * 2)) / 2)
     colour, cover = np.zeros((*x.shape, 3)), 0 * x
     for fall in falls:
         own, dense = _stream(x, y, *fall)
         colour, cover = colour + (own - colour) * dense[..., None], cover + (1 - cover) * dense
     colour /= cover.clip(1e-6)[..., None]
     cover *= step(box.width / 2, box.width / 2 - 10, np.abs(x - box.x))
-    if box.top > -28:  # It starts short of the roof, so it fades in.
-        cover *= step(box.top, box.top + 24, y)
-    return Image.fromarray((np.dstack((colour, cover)).clip(0, 1) * 255).astype("uint8"))
+    moving, shown = cover * step(box.top, box.top + 24, y), .86
+    layer, roof = (Image.fromarray((np.dstack((colour, alpha)).clip(0, 1) * 255).astype("uint8"))
+                   for alpha in (moving, 1 - (1 - cover * shown) / (1 - moving * shown)))
+    room.flat(file, layer.crop((0, above, *layer.size)))
+    room.overpaint(lambda sheet, at: sheet.alpha_composite(roof, (round(at(box.left, 0)[0]), 0)))
 
 
 def distant_fall(cam, x, width, foot, depth, strength=1.):

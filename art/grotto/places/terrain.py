@@ -1,10 +1,12 @@
-"""Ground and water that the rooms beyond the ledge share: brinks, duckboards, drifts and trickles."""
+"""Ground and water that the rooms beyond the ledge share: brinks, duckboards, stairs, drifts and trickles."""
 import bmesh
 import bpy
 import numpy as np
 
+from kit import props
 from kit.core import *
-from kit.nature import all as nature
+from kit.nature import air, all as nature
+from kit.nature.fields import fractal, noise, ramp, step
 
 
 def brink(cam, edge, kind, level=0, **look):
@@ -35,17 +37,38 @@ def duckboards(cam, row, width=1.1, pitch=.3, level=.04):
     return boxes(planks, wood(None, "4a3020", "a07850"))
 
 
+def stair(foot, head, width, count):
+    """An open timber flight on trestles, with rope rails and a lantern at each end of them."""
+    timber, across = wood(None, "d0ac78", "fff0c8"), Vector((width / 2, 0, 0))
+    boxes([((width * U(1, 1.08), .45, .2), foot.lerp(head, (i + .5) / count), (0, U(-2, 2), 0)) for i in range(count)],
+          timber)
+    for side in (-across, across):
+        beam(foot + side, head + side, .24, timber)
+        tops = [foot.lerp(head, i / 4) + side + Vector((0, -.2, 1.25)) for i in range(5)]
+        for top in tops:
+            rod((top.x, top.y, 0), top, .075, timber)
+        for a, b in zip(tops, tops[1:]):
+            tube(sag(a, b, .2), .04, cloth("e0c898"))
+        for top in tops[::4]:
+            props.lantern(70 if side.x < 0 else 30, at=top, scale=1.7)
+
+
 def drift(radii, at):
     return lump(radii, at, material("b88458", "dcac78", .8, bump=.6, vary=0, stain=0), .2, 4, True, 0)
 
 
 def trickle(cam, x, top, bottom, depth):
-    """A thread of water that breaks into drops as it falls."""
-    water, y = glow("a8f0ec", .9), top
-    while y < bottom:
-        fallen = (y - top) / (bottom - top)
-        length = min(U(.5, 1.3) * (26 - 21 * fallen), bottom - y + 1)
-        across = x + U(-3.5, 3.5) * fallen
-        shadowless(rod(cam.at(across, y + length, depth), cam.at(across, y, depth), cam.metres(.7, depth), water,
-                       top=cam.metres(.2, depth)))
-        y += length * U(.5, 1.1)
+    """A thread of water that frays as it falls, and throws up a crown of drops."""
+    across, down = np.meshgrid(np.arange(-14, 14, .25), np.arange(top, bottom, .7))
+    fallen = (down - top) / (bottom - top)
+    aside = (across + fallen * np.sin(down / 9) * .7) / (1.6 + 8 * fallen)
+    threads = fractal(aside * 3.2, np.sqrt(fallen) * 9, gain=.7) + .5 * fallen * noise(across * .9, down / 3)
+    dense = step(1, .4, np.abs(aside)) * step(-.7 + .65 * fallen, .55, threads)
+    air.veil(cam, x + across, down, depth, ramp(.5 + .7 * threads, "2890a0 80dcdc f0fffc"), dense * .9, 1)
+    nature.mist(cam, (x, bottom - 8, 54, 36), depth - .2, "c8fff8", .4)
+    beads = [(x + U(-9, 9) * t, top + (bottom - top) * t) for t in np.linspace(.3, 1, 26)]
+    beads += [(x + side * 17 * t, bottom - U(30, 56) * t * (1.1 - t)) for side in (-1, 1)
+              for t in np.linspace(.2, 1, 9)]
+    for bead in beads:
+        size = cam.metres(U(.4, .9), depth)
+        crisp(shadowless(ball((size, size, size * 1.8), cam.at(*bead, depth - .3), glow("c8fff8", 1), sides=8)))
