@@ -5,7 +5,7 @@ from kit.studio import *
 cam = Camera(height=1.3, horizon=100)
 foot = cam.on(226, 167)
 nature.desert(cam, "sands", clear=[(260, 180, 230, 200), room.box("e302cuernos.png")], mood=mouth.DUSK, growth=1.6,
-              paths=[[(200, 356), (215, 240), (226, 170)]], path_width=.5, mesas=[(500, 90, 44), (-20, 70, 30)])
+              mesas=[(500, 90, 44), (-20, 70, 30)])
 mouth.bluff(cam, foot)
 
 masonry.pillar(.36, (glyphs.face,), at=cam.on(24, 208), turn=(3, -7, 14))
@@ -19,7 +19,7 @@ for x, y in ((20, 290), (128, 214), (450, 305), (465, 200), (385, 338)):
     nature.plant(nature.grass, cam.on(x, y), .26)
 
 room.cutout("e302cuernos.png", cam.fit(props.steer_skull(turn=(22, 0, -24)), room.box("e302cuernos.png"), on=0))
-room.cutout("e301roca.png", mouth.boulder(cam, foot, room.box("e301roca.png")))
+room.cutout("e301roca.png", mouth.boulder(cam, foot, room.box("e301roca.png")), shadow=.6)
 keg, fuse = mouth.charge(cam, room.box("e302polvora.png"), room.box("e302mecha.png"))
 room.cutout("e302polvora.png", keg)
 room.cutout("e302mecha.png", fuse)
