@@ -14,11 +14,21 @@ with group((.5, 11.7, .16), 30):
     locomotive()
     for puff in range(150):
         along = (puff / 150) ** 1.2
-        size = .2 + along * .5
-        lump(size * U(.35, .8), (-1.9 + along * 7.4, U(-.5, .5) * along, 4.35 + along ** .5 + U(-.9, .9) * size),
-             plain("fff4e8"), .22, smooth=True)
+        size = .2 + along * .36
+        rise = 4.35 + along ** .5 * 1.05 + U(-.9, .9) * size
+        lump(size * U(.35, .8), (-1.9 + along * 3.9, U(-.5, .5) * along, rise), plain("fff4e8"), .22, smooth=True)
 crow(True, at=cam.at(156, 99, 6), turn=(0, 22, 180), scale=.95)
 nature.plant(nature.prickly_pear, cam.on(392, 280), .85)
+
+# A balloon, so that the last tile of the sky is not smoke like its neighbour.
+with group(cam.at(380, 96, 10), (0, 6, 0), .72):
+    profile = spline([(.1, .2), (.3, .48), (.48, .8), (.36, 1.12), (0, 1.25)], 5)
+    for gore in range(12):
+        rows = [[(x, y, z) for x, y in circle(r, 4, start=gore * 30, end=gore * 30 + 30)] for r, z in profile]
+        loft([row + [(0, 0, row[0][2])] for row in rows], plain("f8c030" if gore % 2 else "d83020"))
+    cylinder(.08, .11, (0, 0, -.06), plain("70401c"), top=.1)
+    for x, y in circle(.09, 4):
+        rod((x, y, .04), (x, y, .22), .008, plain("302018"))
 
 
 def bevelled(tile):

@@ -18,8 +18,8 @@ trees((-9.5, 20, 8.5), (10, 22, 9), (5.6, -4.8, 4.2))
 with group((1.7, 17.5, 0)):
     house_street()
 rails((-4.2, 17), (-1.9, 18.5))
-nature.smoke(cam, 432, 42, 80, depth=16, width=30, drift=-.6, colours="b8b8c8 e0dce0 fff8ec", density=.55)
 props.campfire(False, at=cam.on(392, 292), scale=.8)
-props.firewood(1.1, 4, at=cam.on(478, 246), turn=-25)
+for x, y, size in ((476, 236, 1.4), (452, 243, .9), (500, 246, 1.1)):
+    props.clay_pot(at=cam.on(x, y), scale=size)
 props.laundry([cam.at(-50, 112, 8.5), cam.at(22, 118, 13)])
 nature.scatter(land, nature.flowers, 10, region=(40, 320, 160, 60))

@@ -15,7 +15,8 @@ with inside(stage):
     props.clay_pot(at=(-1.5, -.45, .46), scale=.7)
     props.clay_pot(at=(1.25, -.38, 0), scale=1)
     props.clay_pot(True, at=(1.85, -.15, 0), turn=40, scale=.8)
-    props.firewood(1, 5, at=(2.2, .9, 0), turn=25)
+    props.clay_pot(at=(2.2, .9, 0), scale=1.5)
+    props.clay_pot(at=(2.1, 1.7, 0), scale=1.1)
 for x, y in ((168, 322), (205, 350)):
     lump((.22, .16, .03), cam.on(x, y), stone(), .25)
 nature.mist(cam, (240, 150, 800, 44), 11.5, "fff4e4", .35)

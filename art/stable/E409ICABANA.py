@@ -1,11 +1,11 @@
 """The potter's one room. The morning falls on her wheel, and on the crucible she left standing on it."""
 from kit.studio import *
 from stable.places.potter_cabin import BLUE, ristra
-from stable.places.staging import view_of
+from stable.places.staging import deepened, view_of
 
 cam, stage = view_of((0, 0, 1.5), (240, 112), 1, 1.5, turn=-20, focal=360)
 moods.interior("stable", towards=(-.62, .72, -.3), power=13, ambient=60)
-grade(shafts=.15, contrast=1.12, exposure=.15)
+grade(shafts=.15, contrast=1.14, exposure=.1)
 nature.Ground(cam, "meadow", level=-.1)
 with inside(stage):
     window = dict(trim=BLUE, panes=(2, 2), glazed=False, size=(.85, .85), sill=1.1)
@@ -13,8 +13,8 @@ with inside(stage):
           wainscot=.75, trim=wood(BLUE),
           holes=[Window(1.2, **window)], right_holes=[Window(1.6, **window), Window(-.3, **window)])
     buildings.floor(-2.4, 2.7, -2.2, 3.7, 0, "stone", "b0704c", pitch=.24)
-    props.fireplace(True, 3.4, at=(-.8, 3.6, 0))
-    props.cauldron(at=(-1.5, 2.8, 0))
+    props.fireplace(False, 3.4, at=(-.8, 3.6, 0))
+    props.cauldron(at=(-.8, 3.2, .08))
     props.shelves(1.5, 1.9, "crockery", at=(-2.28, 2.1, 0), turn=90)
     props.rocking_chair(at=(-1.35, 1.7, 0), turn=125)
     props.rug(1.9, 1.2, "2c6078", at=(-.55, 2.05, .05), turn=6)
@@ -47,7 +47,10 @@ def kick_wheel(height):
     drape(.22, .4, (.42, -.315, height - .085), cloth("d8ccb0"), folds=2, depth=.012)
 
 
-head = cam.on(356, 289, .56)
+head = cam.on(356, 283, .56)
 kick_wheel(.56, at=(head.x, head.y, 0), turn=-14)
-crucible = cam.fit(items.crisol(turn=46), room.box("e409crisol.png").moved(0, 3), on=.56, fill=.97)
-room.cutout("e409crisol.png", crucible)
+crucible = cam.fit(items.crisol(turn=-14, scale=(1, 1, 1.35)), room.box("e409crisol.png").moved(0, -3), on=.56,
+                   fill=.96)
+crisp(crucible)
+spot(head + Vector((-.5, -.9, 1.3)), head, "ffd898", 34, 30)
+room.cutout("e409crisol.png", crucible, retouch=deepened(1.15, 1.25, 1.3))

@@ -1,13 +1,15 @@
 """The goldsmith's workshop: the mould on his bench, a bottle on the shelf, and the door of the back room."""
+from PIL import ImageEnhance
+
 from kit.studio import *
-from stable.places.staging import turned, view_of
+from stable.places.staging import deepened, turned, view_of
 from stable.places.workshop import BENCH, EMBLEM_SCALE, MOULD_TOP, PAPER, cabinet, casting_bench
 from stable.places.yard import trees
 
 TURN, RIGHT = 20, 2.05
 cam, stage = view_of((0, 0, 0), (200, 187), 5, 1.86, turn=TURN, focal=340)
 moods.interior("stable", towards=(-.86, -.02, -.46), power=8, ambient=42)
-grade(shafts=.16, contrast=1.08)
+grade(shafts=.03, contrast=1.08)
 nature.Ground(cam, "meadow", level=-.1)
 with inside(stage):
     shell(-3.4, RIGHT, 0, 3.2, front=-6.5, mat=wallpaper(*PAPER), wainscot=.95,
@@ -24,10 +26,9 @@ with inside(stage):
     props.desk(hutch=True, at=(-1.85, -.45, 0))
     props.oil_lamp(16, "3c9060", at=(-1.3, -.6, .78))
     props.stool(at=(-1.7, -1.35, 0))
-    props.dresser(at=(1.42, -.32, 0))
-    props.candle(6, at=(1.7, -.35, .92))
-    props.books(.4, at=(1.2, -.3, .92))
-    lamp((-.6, -2.4, 2.7), "ffc888", 60, .2)
+    props.shelves(1.05, .92, "books", at=(1.42, -.2, 0))
+    props.candle(6, at=(1.6, -.22, .92))
+    lamp((-.2, -1.5, 2.6), "ffc888", 85, .2)
 
 hollow = cam.on(*room.box("e412emblema.png")[:2], BENCH + MOULD_TOP)
 bench = casting_bench(at=hollow.xy.to_3d(), turn=-7)
@@ -41,12 +42,11 @@ ledge = cam.on_plane(nook.x, nook.bottom - 4,
 with group(ledge, TURN - 90):
     props.wall_shelf(1.1, None, at=(-.15, .15, 0))
     props.wall_shelf(1.1, "crockery", at=(-.15, .15, .68))
-    props.book_pile(3, at=(-.45, .02, 0))
-bottle = cam.fit(items.bverde(), nook, depth=cam.depth(ledge), fill=.88)
+bottle = cam.fit(items.bverde(turn=-38), nook, depth=cam.depth(ledge), fill=.88)
 spot(cam.at(330, 60, 1.6), ledge + Vector((0, 0, .25)), "ffe0b0", 90, 42, 1)
 trees((13, 15, 5), (17, 24, 7), (22, 26, 6))
 
-# Sunlight on top of its own glow would bleach the gold.
-deepened = [round(255 * (level / 255) ** power) for power in (1.1, 1.9, 2.6, 1) for level in range(256)]
-room.cutout("e412emblema.png", emblem, shadow=0, retouch=lambda image: image.point(deepened))
-room.cutout("e412botella.png", bottle, shadow=.4)
+# Sunlight on top of their own glow would bleach the gold and the liquid.
+room.cutout("e412emblema.png", emblem, shadow=0, retouch=deepened(1.1, 1.9, 2.6))
+room.cutout("e412botella.png", bottle, shadow=.7,
+            retouch=lambda image: ImageEnhance.Color(deepened(1.3, 1.55, 1.3)(image)).enhance(.72))

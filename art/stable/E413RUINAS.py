@@ -2,7 +2,7 @@
 from kit.studio import *
 from stable.places.furnace import MOUTH, SEAT, foundry
 from stable.places.house_street import flower_bed
-from stable.places.staging import view_of
+from stable.places.staging import deepened, view_of
 from stable.places.yard import trees
 
 cam, stage = view_of(MOUTH, (311, 220.5), 3.3, 2.05, turn=9, focal=335)
@@ -21,7 +21,9 @@ with inside(stage):
             bright = metal("ffc030", .3, amount=0, metallic=.45)
             for x, y in [*circle(.085, 7), (0, 0)]:
                 lump((.046, .046, .036), (x, y - .01, .08 if x or y else .115), bright, .5, 2)
-        molten = cylinder(.142, .01, (0, -.005, .06), glow("ff7408", 2.4))
+        with group((0, -.005, .06)) as molten:
+            for step, (colour, heat) in enumerate((("e83000", 1), ("ff6400", 1.5), ("ffa000", 2), ("ffd840", 3))):
+                cylinder(.142 - step * .024, .01 + step * .001, (0, 0, 0), glow(colour, heat))
     with group(MOUTH) as planks:
         for lean, y, z in ((-22, .1, -.05), (20, .06, -.06), (-3, .025, -.115)):
             box((.4, .035, .075), (0, y, z), wood(None, "583014", "b07c44", scale=2), (0, lean, 0))
@@ -35,8 +37,8 @@ for small in (crucible, nuggets, planks):
 
 door = part(ruin, "oven door")
 shadowless(door)
-room.patch("e413abierto.png", move(door, turn=-174), feather=1)
+room.patch("e413abierto.png", move(door, turn=-180), feather=1)
 room.cutout("e413madera.png", planks, over="e413abierto.png", shadow=0)
 room.cutout("e413crisol.png", crucible, shadow=.4)
 room.cutout("e413oro.png", nuggets, over="e413crisol.png", shadow=0)
-room.cutout("e413fundido.png", molten, over="e413crisol.png", shadow=0)
+room.cutout("e413fundido.png", molten, over="e413crisol.png", shadow=0, retouch=deepened(.8, 1.3, 2.5))

@@ -13,7 +13,7 @@ flower_bed(cam, (45, 322, 170, 65), "8870d8", 20)
 cam.focus(3.9, 1.6)
 grade(contrast=1.08)
 
-bellows = cam.fit(items.soplador(turn=(-40, 0, -22)), room.box("e413soplador.png").moved(0, .5), depth=3.94, fill=.97)
+bellows = cam.fit(items.soplador(turn=(-40, 0, -22)), room.box("e413soplador.png").moved(-4, 2.5), depth=3.94, fill=.85)
 with inside(cart):
     rounded((.7, .3, .1), Vector(PANEL) + Vector((0, .22, -.29)), cloth("1c4850"))
 glint = lamp(cam.at(222, 122, 3.7), "ffe0b0", 1.2)

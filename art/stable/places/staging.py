@@ -12,3 +12,9 @@ def view_of(point, pixel, depth, eye, turn=0, focal=430, centre=240):
     """A camera `eye` high, and a group to build in whose `point` is seen at `pixel`, `depth` metres away."""
     cam = Camera(height=eye, horizon=pixel[1] - (eye - point[2]) * focal / depth, focal=focal, centre=centre)
     return cam, add(None, cam.at(*pixel[:2], depth) - turned(point, turn), turn)
+
+
+def deepened(*powers):
+    """A retouch that darkens the middle tones of red, green and blue, each by its own power."""
+    curves = [round(255 * (level / 255) ** power) for power in (*powers, 1) for level in range(256)]
+    return lambda image: image.point(curves)

@@ -4,7 +4,7 @@ from kit.core import *
 
 from .brass_house import goblet
 
-PAPER = ("2c5c5c", "7c9868", "damask")
+PAPER = ("2c5c5c", "7c8858", "diamonds")
 BENCH, MOULD_TOP = .85, .1
 EMBLEM_SCALE = 2.4
 COUNTER, SHELVES = .88, (1.2, 1.52, 1.9)
@@ -18,12 +18,11 @@ def _enlarged(outline):
 def mould():
     """A soapstone block in an iron flask, with the emblem sunk in it and a channel to pour by."""
     block, flat = [(-.27, -.2), (.27, -.2), (.27, .2), (-.27, .2)], (-90, 0, 0)
-    hollow = plain("8c9898", .6)
+    hollow, soapstone = material("181410", "30281e", 6), material("7c8478", "a4a894", 3)
     box((.54, .4, MOULD_TOP - .02), (0, 0, MOULD_TOP / 2 - .01), hollow)
-    extrude(block, .024, (0, 0, MOULD_TOP - .012), material("343c48", "566070", 3), flat,
+    extrude(block, .024, (0, 0, MOULD_TOP - .012), soapstone, flat,
             [_enlarged(items.EMBLEM_OUTLINE), [(.155, -.012), (.22, -.04), (.25, 0), (.22, .04), (.155, .012)]], .003)
-    extrude(_enlarged(items.EMBLEM_CROW), .003, (0, 0, MOULD_TOP - .018), plain("14181c"), flat)
-    ring(.149, .005, (0, 0, MOULD_TOP), gold(), sides=40)
+    extrude(_enlarged(items.EMBLEM_CROW), .014, (0, 0, MOULD_TOP - .013), plain("5c584c"), flat)
     for side in (-1, 1):
         boxes([((.58, .02, .085), (0, side * .21, .045)), ((.02, .42, .085), (side * .28, 0, .045))], iron(.25, 5))
         tube([(side * x, y, .06) for x, y in ((.29, -.08), (.36, -.06), (.36, .06), (.29, .08))], .011, brass())
@@ -43,10 +42,10 @@ def casting_bench():
         ball(.018, (x, -.32, BENCH - .16), brass())
     with group((0, 0, BENCH), name="mould"):
         crisp(mould())
-    props.balance(at=(.92, -.05, BENCH), turn=-25, scale=.7)
-    for x, y, size in ((.62, .27, 1), (.74, .3, .8), (.52, .31, .7)):
-        goblet(at=(x, y, BENCH), scale=size)
-    props.ledger(at=(.6, -.15, BENCH), turn=-14, scale=.7)
+    props.balance(at=(.84, .04, BENCH), turn=-25, scale=.8)
+    box((.62, .6, .004), (.82, -.01, BENCH + .002), leather("4c2018"), bevel=0)
+    boxes([((.014, .014, .01), (.82 + side * .29, i * .08 - .01, BENCH + .003)) for side in (-1, 1)
+           for i in range(-3, 4)], brass())
     for _ in range(40):
         ball((U(.003, .01), U(.003, .01), .003), (U(-.5, .42), U(-.31, -.22), BENCH), gold(), sides=8)
     props.anvil(False, at=(-.53, .14, BENCH), turn=20, scale=.36)
@@ -65,6 +64,18 @@ def _salver(mat):
 
 
 @model
+def _marquetry():
+    """A compass star of pale and dark veneers."""
+    for step, (radius, veneer) in enumerate(((.15, "b08448"), (.135, "30180c"))):
+        extrude(circle(radius, 40), .001, (0, .001 - step * .001, 0), plain(veneer, .4), bevel=0)
+    for point in range(8):
+        reach = .09 if point % 2 else .135
+        for side, veneer in ((-1, "d8ac64"), (1, "905828")):
+            extrude([(0, 0), (side * .022, .052), (0, reach)], .003, (0, 0, 0), plain(veneer, .4), (0, point * 45, 0),
+                    bevel=0)
+
+
+@model
 def cabinet():
     """A long sideboard with a latticed case on its right half; its back is at y = 0."""
     walnut, silver = polished("341a0e", "9a5c2c"), metal("e0e0dc", .35, "6c6458", .15, 4, .55)
@@ -73,6 +84,7 @@ def cabinet():
     for x in (-.88, -.29, .29, .88):
         boxes([((.52, .03, .16), (x, -.565, .72)), ((.52, .03, .5), (x, -.565, .34)),
                ((.38, .03, .36), (x, -.58, .34))], walnut)
+        _marquetry(at=(x, -.598, .36))
         box((.1, .01, .04), (x, -.583, .73), brass())
         tube(sag((x - .04, -.6, .73), (x + .04, -.6, .73), .04), .006, brass())
     with group((.55, 0, 0)):
@@ -100,6 +112,6 @@ def cabinet():
         _salver(brass(), at=(.36, -.09, middle), scale=1.35)
         _teapot(at=(.2, -.21, middle), turn=170, scale=.7)
         props.books(.4, at=(-.36, -.15, high))
-        goblet(silver, at=(.02, -.17, high), scale=1.5)
+        _salver(copper(), at=(.02, -.09, high))
         for x in (.26, .44):
             props.candle(0, at=(x, -.17, high), scale=.85)
