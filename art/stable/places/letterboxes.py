@@ -40,7 +40,7 @@ def _mailbox(letter, size):
     for y in (.012, LENGTH / 2, LENGTH - .01):
         extrude(shrunk(1.035), .018, (0, y, 0), paint, holes=[shrunk(.96)])
     if letter == "v":
-        box((.23, LENGTH - .04, .012), (0, LENGTH / 2, .058), wood(scale=3))
+        box((.25, LENGTH - .04, .03), (0, LENGTH / 2, .049), plain("242220"))
     rod((-.04, -.008, 0), (.04, -.008, 0), .009, brass())
     with group((0, -.008, 0), name=f"{letter} door"):
         extrude(shrunk(.98), .01, (0, 0, 0), paint)
