@@ -96,10 +96,11 @@ void EnterRoom(benchmark::State& state) {
     Running running;
     Worst ratio;
     Worst firstFrame;
-    // From the credits, whose picture no room shares, with nothing of the room in memory.
+    // From the credits, whose picture no room shares, with only the HUD in memory.
     const auto fromCold = [&](Scene room, const Action& then) {
         running.enter(Scene::E000CREDITOS);
         running.window.textures().clear();
+        running.game.hud.mostrarhud();
         running.draw();
         return millisecondsOf([&] {
             running.game.changeScene(room);
@@ -110,8 +111,9 @@ void EnterRoom(benchmark::State& state) {
     };
     std::vector<Picture> pictures;
     const Action load = [&] {
-        pictures = incomingPictures(running.game.stage.frame());
-        for (const Picture& picture : pictures) running.window.textures().picture(picture, true);
+        const Frame frame = running.game.stage.frame();
+        pictures = incomingPictures(frame);
+        running.window.textures().prepare(frame, true);
     };
     const Action loadBare = [&] {
         for (const Picture& picture : pictures) {
@@ -199,13 +201,16 @@ void title() {
 
 void longTour() {
     Running running;
+    std::vector<std::string> sounds;
     for (const auto& sound : std::filesystem::directory_iterator(running.desktop.assets() / "Audio")) {
-        if (sound.path().stem() != "pista") running.game.play(sound.path().filename());
+        if (sound.path().stem() != "pista") sounds.push_back(sound.path().filename());
     }
     const std::size_t screens = indexOf(Scene::POP01);
     for (std::size_t change = 0; change < screens + 2000; ++change) {
         if (change == screens) std::cout << memoryMb("VmHWM") << ' ';
         running.game.changeScene(Scene(change % screens));
+        // The tour runs far faster than play, so its sounds are cut short to match.
+        running.game.play(sounds[change % screens % sounds.size()], {.cutOff = 100ms});
         for (const Ms time : {100ms, 200ms}) {
             running.hand.wait(time);
             running.draw();

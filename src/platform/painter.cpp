@@ -66,6 +66,7 @@ void Painter::draw(const Frame& frame) {
         doubled_ = view_.across.x >= doubledFromScale;
         layer_.reset();
     }
+    textures_.prepare(frame, doubled_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderSetClipRect(renderer_, &backdrop_);
@@ -107,7 +108,7 @@ void Painter::drawCloud(std::span<const Shape> shapes) {
 }
 
 void Painter::draw(const Shape& shape, const Picture& picture) {
-    SDL_Texture* texture = textures_.picture(picture, doubled_).texture.get();
+    SDL_Texture* texture = textures_.picture(picture, doubled_);
     const Transform transform = view_ * shape.transform;
     constexpr int wobbleCells = 16;
     drawGrid(texture, shape, picture, picture.wobble > 0 ? wobbleCells : 1, [&](Point unit) {

@@ -1,5 +1,7 @@
 #include "platform/speaker.h"
 
+#include <set>
+
 namespace malasuerte {
 namespace {
 
@@ -8,6 +10,7 @@ constexpr int bytesPerSecond = sampleRate * 2 * 2;
 /// The game names channels below this; the ones above serve everything else.
 constexpr int namedChannels = 24;
 constexpr int freeChannels = 24;
+constexpr std::size_t mostLoaded = 12;
 
 bool openDevice() {
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -74,12 +77,22 @@ Ms Speaker::length(const std::string& sound) {
 }
 
 Mix_Chunk* Speaker::load(const std::string& sound) {
+    if (!sounds_.contains(sound) && sounds_.size() >= mostLoaded) freeSilentSounds();
     const auto [entry, added] = sounds_.try_emplace(sound);
     if (added) {
         entry->second.reset(Mix_LoadWAV((assets_ / sound).c_str()));
         if (!entry->second) warn_("Cannot play " + sound + ": " + SDL_GetError());
     }
     return entry->second.get();
+}
+
+/// A sound that could not be loaded keeps its entry, so that it is reported only once.
+void Speaker::freeSilentSounds() {
+    std::set<const Mix_Chunk*> kept{nullptr};
+    for (int channel = 0; channel < namedChannels + freeChannels; ++channel) {
+        if (Mix_Playing(channel) != 0) kept.insert(Mix_GetChunk(channel));
+    }
+    std::erase_if(sounds_, [&](const auto& entry) { return !kept.contains(entry.second.get()); });
 }
 
 }  // namespace malasuerte

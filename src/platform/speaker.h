@@ -22,6 +22,7 @@ public:
 
 private:
     Mix_Chunk* load(const std::string& sound);
+    void freeSilentSounds();
 
     std::filesystem::path assets_;
     std::function<void(const std::string&)> warn_;

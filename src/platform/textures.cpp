@@ -1,31 +1,50 @@
 #include "platform/textures.h"
 
 #include <SDL_image.h>
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
-#include <span>
+#include <deque>
+#include <future>
 
 namespace malasuerte {
 namespace {
 
-/// How many pixels are kept that the last frame did not use: a few rooms' worth.
-constexpr double sparePixels = 3e6;
+/// How many pixels are kept that the last frame did not use: a room or two.
+constexpr double sparePixels = 2e6;
 
-Surface withAlpha(const Surface& surface) {
-    return Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+Surface converted(Surface surface, Uint32 format) {
+    if (!surface || surface->format->format == format) return surface;
+    return Surface(SDL_ConvertSurfaceFormat(surface.get(), format, 0));
 }
 
-void desaturate(SDL_Surface& surface, double intensity) {
+bool isTranslucent(const Surface& surface) {
+    return surface->format->Amask != 0 || surface->format->palette || SDL_HasColorKey(surface.get());
+}
+
+Surface desaturated(Surface surface, double intensity) {
+    const Uint32 format = isTranslucent(surface) ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+    surface = converted(std::move(surface), format);
+    if (!surface) return nullptr;
     const auto share = static_cast<int>(intensity * 256);
-    for (Uint32& pixel :
-         std::span(static_cast<Uint32*>(surface.pixels), static_cast<std::size_t>(surface.w) * surface.h)) {
-        const auto channel = [pixel](int shift) { return static_cast<int>(pixel >> shift & 0xff); };
-        const int grey = (77 * channel(16) + 150 * channel(8) + 29 * channel(0)) >> 8;
-        const auto mixed = [&](int shift) {
-            return static_cast<Uint32>((channel(shift) * (256 - share) + grey * share) >> 8) << shift;
-        };
-        pixel = (pixel & 0xff000000) | mixed(16) | mixed(8) | mixed(0);
+    const int stride = surface->format->BytesPerPixel;
+    for (int row = 0; row < surface->h; ++row) {
+        Uint8* pixel = static_cast<Uint8*>(surface->pixels) + row * surface->pitch;
+        for (const Uint8* const end = pixel + surface->w * stride; pixel != end; pixel += stride) {
+            const int red = pixel[0], green = pixel[1], blue = pixel[2];
+            const int grey = (77 * red + 150 * green + 29 * blue) * share >> 8;
+            pixel[0] = static_cast<Uint8>((red * (256 - share) + grey) >> 8);
+            pixel[1] = static_cast<Uint8>((green * (256 - share) + grey) >> 8);
+            pixel[2] = static_cast<Uint8>((blue * (256 - share) + grey) >> 8);
+        }
     }
+    return surface;
+}
+
+std::string keyOf(const Picture& picture, bool doubled) {
+    return (doubled ? "2" : "1") + std::to_string(static_cast<int>(picture.desaturation * 100)) + picture.file;
 }
 
 }  // namespace
@@ -35,48 +54,75 @@ std::filesystem::path doubledName(const std::filesystem::path& file) {
 }
 
 Textures::Textures(SDL_Renderer* renderer, Desktop& desktop, bool premultiplied)
-    : renderer_(renderer), desktop_(desktop), premultiplied_(premultiplied) {}
+    : renderer_(renderer), desktop_(desktop), assets_(desktop.assets()), premultiplied_(premultiplied) {
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+#ifdef M_MMAP_THRESHOLD
+    // Pictures come and go in every size. In blocks of their own they go back to the system and do not riddle the heap.
+    mallopt(M_MMAP_THRESHOLD, 96 * 1024);
+#endif
+}
 
-const Textures::Entry& Textures::picture(const Picture& picture, bool doubled) {
-    const std::string key =
-        (doubled ? "2" : "1") + std::to_string(static_cast<int>(picture.desaturation * 100)) + picture.file;
-    return find(key, [&] { return load(picture, doubled); });
+void Textures::prepare(const Frame& frame, bool doubled) {
+    // A room's pictures are decoded side by side, a few at a time; the first of them by this thread.
+    constexpr std::size_t atOnce = 6;
+    std::deque<std::pair<const Picture*, std::future<Surface>>> decoding;
+    const auto finishOldest = [&] {
+        auto [picture, decoded] = std::move(decoding.front());
+        decoding.pop_front();
+        Entry& entry = entries_[keyOf(*picture, doubled)];
+        upload(entry, decoded.get());
+        if (!entry.texture && reported_.insert(picture->file).second) desktop_.warn("Cannot show " + picture->file);
+    };
+    for (const Shape& shape : frame) {
+        const auto* picture = std::get_if<Picture>(&shape.content);
+        if (!picture || !entries_.try_emplace(keyOf(*picture, doubled)).second) continue;
+        if (decoding.size() == atOnce) finishOldest();
+        const auto where = decoding.empty() ? std::launch::deferred : std::launch::async;
+        decoding.emplace_back(picture, std::async(where, [=, this] { return decode(*picture, doubled); }));
+    }
+    while (!decoding.empty()) finishOldest();
+}
+
+SDL_Texture* Textures::picture(const Picture& picture, bool doubled) {
+    Entry& entry = entries_.at(keyOf(picture, doubled));
+    entry.lastFrame = frame_;
+    return entry.texture.get();
 }
 
 const Textures::Entry& Textures::text(const TextLine& line, int pixels) {
-    return find(line.font.name + std::to_string(pixels) + ' ' + line.text,
-                [&] { return desktop_.fonts().render(line.text, line.font.name, pixels); });
+    const auto [found, added] = entries_.try_emplace(line.font.name + std::to_string(pixels) + ' ' + line.text);
+    if (added) upload(found->second, blendable(desktop_.fonts().render(line.text, line.font.name, pixels)));
+    found->second.lastFrame = frame_;
+    return found->second;
 }
 
-const Textures::Entry& Textures::find(const std::string& key, const std::function<Surface()>& make) {
-    const auto [found, added] = entries_.try_emplace(key);
-    Entry& entry = found->second;
-    entry.lastFrame = frame_;
-    Surface surface = added ? make() : nullptr;
-    if (!surface) return entry;
-
-    const bool translucent = surface->format->Amask != 0 || surface->format->palette || SDL_HasColorKey(surface.get());
-    if (translucent && premultiplied_ && (surface = withAlpha(surface))) {
-        SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                             SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
-    }
-    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (entry.texture) entry.size = {static_cast<double>(surface->w), static_cast<double>(surface->h)};
-    return entry;
-}
-
-Surface Textures::load(const Picture& picture, bool doubled) {
-    std::vector<std::filesystem::path> files{desktop_.assets() / picture.file};
+Surface Textures::decode(const Picture& picture, bool doubled) const {
+    std::vector<std::filesystem::path> files{assets_ / picture.file};
     if (!preferred_.empty()) files.insert(files.begin(), preferred_ / files.front().filename());
     for (const auto& file : files) {
         Surface surface(doubled ? IMG_Load(doubledName(file).c_str()) : nullptr);
         if (!surface) surface.reset(IMG_Load(file.c_str()));
         if (!surface) continue;
-        if (picture.desaturation > 0 && (surface = withAlpha(surface))) desaturate(*surface, picture.desaturation);
-        return surface;
+        if (picture.desaturation > 0) surface = desaturated(std::move(surface), picture.desaturation);
+        return blendable(std::move(surface));
     }
-    if (reported_.insert(picture.file).second) desktop_.warn("Cannot show " + picture.file + ": " + SDL_GetError());
     return nullptr;
+}
+
+Surface Textures::blendable(Surface surface) const {
+    if (!surface || !premultiplied_ || !isTranslucent(surface)) return surface;
+    constexpr Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    surface = converted(std::move(surface), format);
+    if (!surface) return nullptr;
+    SDL_PremultiplyAlpha(surface->w, surface->h, format, surface->pixels, surface->pitch, format, surface->pixels,
+                         surface->pitch);
+    return surface;
+}
+
+void Textures::upload(Entry& entry, const Surface& surface) {
+    if (!surface) return;
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    entry.size = {static_cast<double>(surface->w), static_cast<double>(surface->h)};
 }
 
 void Textures::endFrame() {

@@ -21,18 +21,23 @@ public:
     /// Looks for pictures in this folder before the game's own.
     void preferFolder(std::filesystem::path folder) { preferred_ = std::move(folder); }
 
-    const Entry& picture(const Picture& picture, bool doubled);
+    /// Loads whichever pictures of the frame are not in memory.
+    void prepare(const Frame& frame, bool doubled);
+    /// A picture of the prepared frame; null if it is missing.
+    SDL_Texture* picture(const Picture& picture, bool doubled);
     const Entry& text(const TextLine& line, int pixels);
     /// Frees what has gone unused longest, down to a budget.
     void endFrame();
     void clear() { entries_.clear(); }
 
 private:
-    const Entry& find(const std::string& key, const std::function<Surface()>& make);
-    Surface load(const Picture& picture, bool doubled);
+    Surface decode(const Picture& picture, bool doubled) const;
+    Surface blendable(Surface surface) const;
+    void upload(Entry& entry, const Surface& surface);
 
     SDL_Renderer* renderer_;
     Desktop& desktop_;
+    std::filesystem::path assets_;
     bool premultiplied_;
     std::filesystem::path preferred_;
     std::map<std::string, Entry> entries_;
