@@ -4,17 +4,19 @@ from PIL import Image
 from ink import clues
 from ink.pen import drawing
 from kit.studio import *
+from town.places.cell_floor import draughts, mouse, setts
 from town.places.jail import SANDSTONE
 
 BACK = 3.75
 cam = Camera(height=1.25, horizon=72)
 moods.interior("town", towards=(.72, .58, -.38), power=10, ambient=42, clouds=2)
-grade(shafts=.6, contrast=1.08)
+grade(shafts=.22, contrast=1.14)
 window = cam.rect((392, 38, 84, 62), BACK)
 hole = [edge + side * .03 for edge, side in zip(window, (-1, 1, -1, 1))]
 shell(-1.95, 2.15, BACK, 2.7, "plaster", "c8ac84", holes=[hole], floor=None, ruin=.42,
       left_holes=[Window(2.05, "6a5440", bars=True, size=(1.2, 1.1), sill=.95)])
-buildings.floor(-2, 2.2, 1.2, BACK + .1, 0, "stone", mat=stone("504438", "8c7860"), pitch=.34)
+with seeded("setts"):
+    setts(-2, 2.2, 1.2, BACK + .1)
 box((.1, 1, 2.7), (2.36, BACK, 1.35), plain("2c1e16"))  # keeps daylight out of the corner
 box((.6, .1, 2.7), (2.2, BACK + .25, 1.35), plain("2c1e16"))
 nature.Ground(cam, "dirt", level=-.2)
@@ -47,7 +49,7 @@ def days(pen):
 
 decal(days((800, 520), (52, 38, 30)), 1.3, cam.on_wall(140, 62, BACK - .035))
 lettering("FLACO", .085, cam.on_wall(186, 112, BACK - .035), plain("40302a"), (0, -6, 0), font="serif")
-props.cot(at=(1.62, 2.85, 0), turn=96)
+props.cot("4c7078", at=(1.62, 2.85, 0), turn=96)
 props.stool(.42, at=(-1.55, 3.3, 0))
 props.candles(3, 3, at=(-1.55, 3.3, .42))
 props.place_setting(at=(1.6, 2.8, .47), turn=20, scale=.8)
@@ -64,6 +66,17 @@ with group(cam.on(notes.x, notes.y + 1, .08), (-72, 0, -5)):
     for z in (.115, .085):
         tube([(-.17 + i * .017, -.003, z + U(-.007, .007)) for i in range(20)], .0025, plain("32200e"), steps=2)
 fill((-.9, 1.9, 1.5), (.2, BACK, .4), "ffc890", 24, .4)
+
+draughts(at=cam.on(268, 284), turn=-14, scale=.88)
+mouse(58, at=cam.on(346, 280), turn=8, scale=1.3)
+mouse(at=cam.on(384, 236), turn=20)
+props.straw(1.1, .8, 150, at=(1.15, 2.9, .01))
+props.straw(.9, .6, 110, at=(-.7, 2.15, .01))
+# Daylight from a grating overhead, out of sight.
+spot((-1.1, 1.5, 2.4), cam.on(300, 272), "ffe4b8", 420, 32, .3, .006)
+for i in range(7):
+    rod((-.98 + i * .06, 1.5, 1.9), (-.98 + i * .06, 1.95, 1.9), .009, iron())
+fill((.7, 1.8, 1.6), (1.7, 3, .4), "88b0e0", 10, .5)
 
 area = room.box("e133bola.png")
 weight = cam.fit(items.bola(chain=False), (area.x, area.bottom - 28, 48, 52), on=.02, fill=1)
