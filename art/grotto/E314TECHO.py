@@ -1,5 +1,5 @@
 """The storehouse's roof: a barred hatch, and the windmill's belt hung up beside its idle pulley."""
-from grotto.places import mouth, terrain
+from grotto.places import harvest, mouth, terrain
 from grotto.places.storehouse import MUD, TEAL
 from kit.studio import *
 
@@ -11,7 +11,8 @@ nature.scatter(land, nature.saguaro, 14, near=40, far=170)
 
 near, far = cam.at(206, 102, 4.2), cam.at(206, 44, 5)
 left, right = near.x - 1.13, near.x + 1.13
-buildings.floor(-5, 5, .6, 6.4, 0, "boards", holes=[(left, right, near.y, far.y)], pitch=.19, ruin=0)
+buildings.floor(-5, 5, .6, 6.4, 0, "boards", holes=[(left, right, near.y, far.y)], pitch=.19, ruin=0,
+                mat=wood(None, "3c342e", "a09078"))
 buildings.wall(-5, 5, 0, .36, "adobe", MUD, y=6.2)
 roughen(rounded((10, .4, .16), (0, 6.3, .4), plaster(MUD), .07), .02)
 buildings.wall(left, right, 0, near.z - .04, "adobe", MUD, y=near.y, ruin=.5)
@@ -67,13 +68,18 @@ for x in (-.75, -.15, .45):
 for x, y, radii in ((90, 168, (.9, .35, .16)), (470, 140, (1, .6, .25))):
     terrain.drift(radii, cam.on(x, y, -.02))
 nature.plant(nature.tumbleweed, cam.on(492, 236), .5)
-for x, y in ((330, 180), (446, 262), (4, 190)):
+for x, y in ((330, 180), (446, 262), (4, 240)):
     nature.plant(nature.grass, cam.on(x, y), .17)
 box((right - left, .06, .05), (near.x, near.y - .03, .015), wood())
 flue = [cam.at(x, y, 4.9) for x, y in ((14, 154), (14, 62), (38, 40), (38, 8))]
 props.pipe_run(flue, .08, "copper")
 cylinder(.2, .15, cam.at(38, 6, 4.9), copper(), top=.02)
-props.crow("peck", at=cam.on(150, 222), turn=170, scale=.6)
+props.crow("peck", at=cam.on(226, 200), turn=170, scale=.7)
+harvest.spread(harvest.chilli, "b81408 d83010 780c0c", 300, (.95, .85), "1c6870", at=cam.on(158, 228), turn=9)
+harvest.spread(harvest.cob, "f0c030 f0c030 e8d890 584078", 46, (.72, .9), "30407c", at=cam.on(300, 214), turn=-7)
+props.clay_pot(at=cam.on(-6, 190), scale=.9)
+props.clay_pot(broken=True, at=cam.on(490, 310), scale=.7)
+props.corrugated(.5, 1.2, 89, "487880", at=cam.on(330, 326, .02), turn=84, scale=.6)  # Tin over a leak.
 
 room.cutout("e314compuerta.png", hatch, shadow=0)
 room.cutout("e314banda.png", belt)

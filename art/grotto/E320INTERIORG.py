@@ -5,16 +5,16 @@ from ink.pen import drawing
 from kit.studio import *
 from town.places.notes import handwritten
 
-ROCK = "302434 584050 806060 a88470 c8ac90"
-cam, window = Camera(height=1.5, horizon=140), (84, 84, 84, 66)
+ROCK = "2c2438 4c4458 746870 a08c7c c8b498"
+cam, window = Camera(height=1.5, horizon=140), (84, 88, 100, 80)
 CRACK = ((420, 70, 7, 30), (428, 92, 12, 36), (432, 124, 19, 50), (442, 150, 9, 26))
-moods.grotto(torch=None, cool=.12, ambient=.55)
+moods.grotto(torch=None, cool=.42, ambient=.4)
 moods.heavens(moods.DUSK, "b890b0", "7488d8", .25, 2)
-grade(haze="a05868", haze_distance=500, contrast=1.06)
-land = nature.Ground(cam, "dirt", swell=0, colours="3c2c30 604844 847060 a89078")
+grade(haze="c87880", haze_distance=4000, contrast=1.1, shadows="183c60")
+land = nature.Ground(cam, "dirt", swell=0, colours="302c30 544c44 7c7060 a09478")
 nature.scatter(land, nature.pebble, 120, far=6, clear=[(245, 299, 150, 70)])
 wall = nature.crag(cam, [(-80, 290), (-80, -70), (560, -70), (560, 290)], 5.7, .7, openings=[window, *CRACK],
-                   through=True, smooth=[(255, 105, 170, 120)], block=.8, colours=ROCK)
+                   through=True, smooth=[(255, 105, 170, 120)], block=.8, colours=ROCK, moss=.15)
 nature.crag(cam, [(-80, 330), (-80, -70), (560, -70), (560, 330), (496, 300), (488, 150), (452, 50), (370, 6),
                   (240, -8), (110, 2), (24, 36), (-6, 140), (-10, 300)], 4.2, 1.2, block=.55, colours=ROCK)
 
@@ -47,7 +47,11 @@ props.cot("8c3c30", at=cam.on(268, 264), turn=3)
 props.hat(at=cam.on(225, 264) + Vector((0, 0, .5)), turn=(12, 0, 20))
 props.campfire(tripod=False, at=cam.on(366, 316), scale=.72)
 props.coffee_pot(at=cam.on(322, 300), scale=1.1)
-nature.horizon(cam, [(62, 40, 50), (118, 26, 36)])
+for x, width, height, depth in ((56, 26, 62, 260), (80, 6, 54, 250), (116, 34, 44, 420)):
+    nature.mesa(cam, x, width, height, depth, "603030 a85030 d88848 f0b870")
+nature.mountains(cam, 26, 1100)
+spot((-290, 190, 50), (-100, 290, 20), "ffbc78", 6e6, 80)  # The sunset, which must not reach the cave.
+nature.crystals(cam.on(14, 286), .5, "289098", watts=10)
 tin = props.tin_can("b84028", at=cam.on(478, 268))
 for row in range(6):
     for i in range(6 - row):
@@ -64,7 +68,8 @@ props.candle(4, at=cam.on(162, 250, .46), scale=.8)
 roughen(rounded((.8, .6, .05), cam.on(246, 310, .02), cloth("204450"), .02, -8), .015)
 props.bedroll("204450", at=cam.on(244, 292), turn=-8, scale=1.1)
 lamp(cam.at(330, 200, 3.2), "ffb060", 115, .15)
-spot(cam.at(60, 60, 5.2), cam.on(220, 300), "a0a0ff", 130, 50)
+spot(cam.at(366, 270, 3.7), cam.at(400, 130, 5.7), "ff9840", 190, 85)
+spot(cam.at(60, 60, 5.2), cam.on(220, 300), "80c0ff", 170, 50)
 
 gloves = cam.fit(items.guantes(turn=(-50, 0, -8)), room.box("e320guantes.png"), on=.06, fill=.96)
 room.cutout("e320guantes.png", gloves)
