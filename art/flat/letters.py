@@ -5,9 +5,9 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
-from PIL import Image
-
-from ink import clues, output, paper
+from ink import brands, clues, emblems, marks, output, palette, paper, paths
+from ink.pen import drawing
+from kit import game
 
 SCALE = 3
 PARCHMENT = (480, 320)
@@ -25,12 +25,28 @@ def parchment():
     output.save(paper.to_image(sheet), "popfondo.jpg", PARCHMENT)
 
 
+@drawing(83, 90)
+def sheriffs_brands(pen):
+    """The letter enlarges and tilts this picture, so it has no fine lines. Only its top stays on the parchment."""
+    pen.wash(paths.oval(9, 28, 8), palette.GOLD, .9)
+    pen.line(paths.oval(9, 28, 8), .9)
+    pen.place(emblems.sheriff_star, 9, 28, 13.5)
+    for place, letter in enumerate(game.answers()["typewriter"]):
+        x, y = 29 + 22 * (place % 3), 28 * (place // 3)
+        marks.number(pen, place + 1, x, y + 4, 6, 1.6)
+        pen.place(brands.brand, x, y + 17.2, 17.5, letter=letter)
+
+
+def hardened(picture):
+    """Steepens the edges of the strokes, which the enlargement softens again."""
+    picture.putalpha(picture.getchannel("A").point(lambda alpha: min(255, max(0, (alpha - 112) * 1.8 + 128))))
+    return picture
+
+
 def main():
     parchment()
-    # The letter enlarges and tilts this picture, and only its upper part stays on the parchment.
-    rows = Image.new("RGBA", (83 * 8, 90 * 8))
-    rows.paste(clues.brand_rows((80 * 8, 53 * 8), washes=True), (8, 4))
-    output.save(rows, "e107clave.png", (83, 90))
+    rows = sheriffs_brands((83 * 2, 90 * 2), (34, 18, 10), washes=True, rough=0)
+    output.save(hardened(rows), "e107clave.png", (83, 90))
     output.save(clues.bottle_shelves((330 * 4, 85 * 4), washes=True), "clavebot.png", (330, 85))
 
 
