@@ -10,7 +10,7 @@ cam = Camera(height=6, horizon=163)
 plug, far_ladder = room.box("e311rocab.png"), room.box("e312escalera.png")
 nature.desert(cam, "sands", clear=[(50, 185, 90, 60), plug.grown(14)], mood=mouth.DUSK, flat=75, path_width=1.9,
               paths=[[(175, 300), (146, 228), (132, 211), (58, 206)], [(160, 230), (200, 225), (233, 218)]],
-              mesas=[(120, 70, 30), (-20, 80, 44), (480, 90, 40)])
+              mesas=[(120, 70, 30), (-20, 80, 44), (480, 90, 40)], hollows=[gorge.basin(plug)])
 storehouse.storehouse(at=storehouse.behind(cam.on(far_ladder.x, 205)), turn=storehouse.TURN)
 rock = gorge.gorge(cam, plug)
 perched = gorge.stone(cam, room.box("e311roca.png").moved(0, 1), 46.5, mouth.ROCK, .96)

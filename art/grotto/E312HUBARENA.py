@@ -10,7 +10,7 @@ cam = Camera(height=2.5, horizon=122)
 plug, steps = room.box("e312rocab.png"), room.box("e312escalera.png")
 land = nature.desert(cam, "sands", clear=[(100, 130, 110, 70), plug.grown(20), (240, 200, 330, 110)], mood=mouth.DUSK,
                      flat=44, growth=1.6, path_width=.85, mesas=[(205, 74, 38), (-10, 70, 26)],
-                     paths=TRACKS)
+                     paths=TRACKS, hollows=[gorge.basin(plug)])
 for track in TRACKS:
     terrain.duckboards(cam, track, .95)
 site = dict(at=storehouse.behind(cam.on(steps.x, 150.5)), turn=storehouse.TURN)
