@@ -13,7 +13,7 @@ def polished_up(picture):
 
 
 room.background(None)
-cam = open_box()
+cam = open_box(upside_down=True)
 drill = cam.fit(items.taladro(turn=(-86, 0, 6)), room.box("e113taladro.png"), on=.004, fill=.9)
 key = cam.fit(items.llavem(turn=(-86, 0, -36), scale=(1.25, 1.25, 1)), room.box("e113llave.png"), on=.004, fill=.9)
 room.cutout("e113taladro.png", drill, retouch=polished_up)

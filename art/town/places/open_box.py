@@ -1,27 +1,58 @@
 """The open box that is the trough, the cellar's box (upside down) and the desk's drawer."""
-from kit import buildings, moods
+from ink.pen import drawing
+from kit import buildings, moods, props
 from kit.core import *
 
 OPENING = Box(238, 160, 452, 252)
-WALL = .3
+WALL = .2
 
 
-def open_box():
-    """Builds it and returns the camera. Seen from straight above and lit from the left, it has no up or down."""
+@drawing(400, 220)
+def _scars(pen):
+    """Tide marks and scratches."""
+    for x, y, radius in ((40, 190, 70), (380, 30, 60), (250, 215, 40), (120, 0, 46)):
+        pen.wash([(x + u * U(.8, 1.2), y + v * U(.6, .9)) for u, v in circle(radius, 22)], (30, 22, 16), .42)
+    for _ in range(46):
+        x, y = U(10, 390), U(10, 210)
+        pen.line([(x, y), (x + U(8, 34), y + U(-9, 9))], U(.2, .5))
+
+
+def _wear(x, y):
+    """Split boards, iron straps over the rim, and a spider's corner."""
+    for split in (((-x, -.2), (-.3, -.19), (-.2, -.21), (-.05, -.2)), ((x, .25), (.4, .24), (.33, .255), (.2, .25))):
+        tube([(*point, 0) for point in split], [.006, .005, .003, .001], plain("140c08"), steps=1)
+    for side in (-1, 1):
+        for along in (-.19, .19):
+            at = Vector((along, side * (y + .025), WALL))
+            box((.04, .062, .006), at, iron(.45, 6))
+            box((.04, .006, WALL), at - Vector((0, side * .028, WALL / 2)), iron(.45, 6))
+            ball((.009, .009, .008), at + Vector((0, 0, .002)), brass(), sides=12)
+    props.cobweb(.7, "right", at=(x, -y, WALL - .03), turn=(90, 0, 0), scale=.26)
+
+
+def open_box(upside_down=False):
+    """Builds it and returns the camera. Seen from straight above, it has no up or down but for its light."""
     cam = Camera(height=1.5, pitch=90, focal=560)
-    moods.close_up("town", indoors=True, towards=(.3, 0, -.95), power=3.9)
-    grade(vignette=.5)
+    moods.close_up("town", indoors=True, towards=(.6, 0, -.8), power=1.15)
+    grade(vignette=.4, contrast=1.1)
+    north = -1 if upside_down else 1
+    spot((-1.4, .5 * north, 1.35), (-.02, 0, 0), "ffdcac", 310, 43, .55, .012)
+    for along in (-.07, .07):  # Glazing bars, out of sight, whose shadows cross the boards.
+        rod((-.95 + along, .12 * north, .9), (-.7 + along, .52 * north, .9), .009, plain("000000"))
     with seeded("open box"):
         corner, middle = cam.on(OPENING.right, OPENING.top, WALL), cam.on(OPENING.x, OPENING.y, WALL)
         x, y = corner.x - middle.x, corner.y
         sides = wood(None, "4a2e1a", "b88a54", scale=1.8)
+        painted = wood("6c4428", "6a4424", "d0a468", wear=.7, scale=2.4)
         buildings.floor(-1.4, 1.4, -1, 1, -.25, mat=wood(None, "1c1410", "4c3a2c"))
         with group((middle.x, 0, 0)):
             buildings.floor(-x - .04, x + .04, -y - .02, y + .02, 0, "boards", pitch=.115,
-                            mat=wood(None, "40302a", "94785c", scale=1.5))
-            for z in (.05, .15, .25):
+                            mat=wood(None, "40302a", "94785c", scale=2.2))
+            decal(_scars((1200, 660), (36, 22, 14)), 2 * x, (0, 0, .003), (-90, 0, 0))
+            _wear(x, y)
+            for z, mat in ((.05, sides), (.15, painted)):
                 boxes([((2 * x + .1, .05, .098), (0, side * (y + .025), z)) for side in (-1, 1)] +
-                      [((.05, 2 * y, .098), (side * (x + .025), 0, z)) for side in (-1, 1)], sides, bevel=.005)
+                      [((.05, 2 * y, .098), (side * (x + .025), 0, z)) for side in (-1, 1)], mat, bevel=.008)
             for across, up in ((1, 1), (1, -1), (-1, 1), (-1, -1)):
                 with group((across * (x + .052), up * (y + .052), WALL), scale=(-across, -up, 1)):
                     extrude([(0, 0), (.15, 0), (.17, .023), (.15, .046), (.046, .046), (.046, .15), (.023, .17),
