@@ -7,6 +7,7 @@ from kit.studio import *
 
 made = rigger_loft()
 cam = made.cam
+nature.light_shaft(cam, (116, -50), (246, 178), 4.02, (46, 120), "ffd898", .1)
 walled = strong_trunk(at=(-.05, FLUE + .42, made.ledge), turn=90, scale=(.5, 1.1, .98))
 landed = strong_trunk(**TRUNK)
 lock = cam.fit(padlock(), room.box("e214candado.png"), TRUNK["at"][1] - .4, fill=1)

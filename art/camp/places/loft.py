@@ -5,6 +5,8 @@ from kit import buildings, moods, props
 from kit.buildings import Window
 from kit.core import *
 
+from . import canvas_work
+
 BACK, FLUE, POST = 5.75, 5.15, Vector((-1.37, 4.25, 0))
 HOLE = Box(236.4, 194, 84, 72)
 DAUB = ((-.42, .3), (0, .35), (.4, .32), (.44, -.02), (.2, -.1), (.1, -.3), (-.4, -.3), (-.36, 0))
@@ -70,27 +72,31 @@ def rigger_loft():
     with seeded("loft"):
         cam = Camera(height=1.5, horizon=120)
         moods.interior("camp", (.86, .26, -.44), 11, 90)
-        grade(shafts=.16)
-        buildings.shell(-2.9, 2.9, BACK, 2.1, "planks", "587074", [(-.84, .76, 0, 1.3)],
-                        [Window(3.3, glazed=False, size=(1.3, 1), sill=.95)], ceiling=None, wear=.6)
+        grade(shafts=.06, contrast=1.16)
+        buildings.shell(-2.9, 2.9, BACK, 2.1, "planks", "3c7480", [(-.84, .76, 0, 1.3)],
+                        [Window(3.3, glazed=False, size=(1.3, 1), sill=.95)], ceiling=None, wear=.35)
         for side in (-1, 1):
             with group((side * 3, 0, 2.1), (0, side * 33, 0), (-side, 1, 1)):
                 buildings.floor(0, 3.7, -1, BACK + .3, 0, "boards", ruin=.6, pitch=.3, backed=False)
             for y in (3.2, 4.4, 5.6):
                 beam((side * 2.9, y, 2), (0, y, 3.9), .16, wood())
-        buildings.wall(-2.9, 2.9, 2.1, 4.1, "planks", "587074", y=BACK, wear=.6)
+        buildings.wall(-2.9, 2.9, 2.1, 4.1, "planks", "3c7480", y=BACK, wear=.35)
         infill, ledge = _flue(cam)
         _post()
         props.lantern(55, .2, at=(.62, POST.y, 2.48))
         props.cot("8c4434", at=(-2.35, 4.7, 0), turn=90)
-        props.coat("a88440", at=(-2.3, BACK - .05, 1.85))
+        canvas_work.net(1, 1.35, at=(-2.35, BACK - .05, 2.05))
         props.cobweb(.5, "right", at=(2.1, POST.y, 2.48))
         props.sack_pile(2, at=(2.45, 4.3, 0), turn=-70)
         props.barrel(at=(2.1, 3.3, 0), scale=.85)
-        props.chain(sag((-2.6, 4.1, 2.48), (-1.6, 4.1, 2.48), .55))
-        props.broken_boards(4, .3, at=(-1.55, 2.95, .01))
         _eye()
         props.crate((.62, .5, .42), "OCHOA", at=(1.25, 2.85, 0), turn=-24, scale=.85)
-        props.wagon_wheel(.5, broken=True, at=(2.35, BACK - .25, 0))
-        spot((-1.2, 2, 2.2), (-.1, 4.8, .5), "ffdca8", 170, 55, size=.2)
+        canvas_work.anchor(at=(2.5, 5.1, .05), turn=(-8, 4, -25))
+        canvas_work.porthole(.24, at=(2.52, BACK - .05, 1.85))
+        canvas_work.sail(2.3, 1, at=(.05, 3.2, 0), turn=-4)
+        for ends in (((-2.7, 4.1, 2.3), (-1.37, 4.08, 2.46)), ((-1.37, 4.08, 2.5), (.5, 4.12, 2.5))):
+            props.bunting(ends, .2, ("c83828", "e6d8b4", "285890", "e0b030"))
+        fill((1.2, 3, 2.1), (1.9, BACK, 1.2), "88c8e0", 26, .8)
+        spot((-1.2, 2, 2.2), (-.1, 4.8, .5), "ffdca8", 110, 55, size=.2)
+        spot((-1.25, 4.45, 3), (.3, 4.6, 0), "ffe4b0", 420, 30, .25, .03)
     return types.SimpleNamespace(cam=cam, infill=infill, ledge=ledge)
