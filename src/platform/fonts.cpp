@@ -60,7 +60,7 @@ Surface Fonts::render(const std::string& text, const std::string& fontName, int 
     }
     baseline = std::max(baseline, line->h + lowest - 1);
 
-    Surface centred(SDL_CreateRGBSurfaceWithFormat(0, line->w, 2 * pixels, 32, SDL_PIXELFORMAT_ARGB8888));
+    Surface centred(SDL_CreateRGBSurfaceWithFormat(0, line->w, 2 * pixels, 32, SDL_PIXELFORMAT_RGBA32));
     if (!centred) return nullptr;
     SDL_Rect place{0, pixels + capHeight * 2 / 5 - baseline, 0, 0};
     SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_NONE);

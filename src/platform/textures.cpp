@@ -15,32 +15,27 @@ namespace {
 /// How many pixels are kept that the last frame did not use: a room or two.
 constexpr double sparePixels = 2e6;
 
-Surface converted(Surface surface, Uint32 format) {
-    if (!surface || surface->format->format == format) return surface;
-    return Surface(SDL_ConvertSurfaceFormat(surface.get(), format, 0));
-}
-
-bool isTranslucent(const Surface& surface) {
-    return surface->format->Amask != 0 || surface->format->palette || SDL_HasColorKey(surface.get());
-}
-
-Surface desaturated(Surface surface, double intensity) {
-    const Uint32 format = isTranslucent(surface) ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
-    surface = converted(std::move(surface), format);
-    if (!surface) return nullptr;
-    const auto share = static_cast<int>(intensity * 256);
-    const int stride = surface->format->BytesPerPixel;
+/// For a surface whose pixels are the bytes red, green, blue and a fourth.
+void forEachPixel(const Surface& surface, const auto& change) {
     for (int row = 0; row < surface->h; ++row) {
         Uint8* pixel = static_cast<Uint8*>(surface->pixels) + row * surface->pitch;
-        for (const Uint8* const end = pixel + surface->w * stride; pixel != end; pixel += stride) {
-            const int red = pixel[0], green = pixel[1], blue = pixel[2];
-            const int grey = (77 * red + 150 * green + 29 * blue) * share >> 8;
-            pixel[0] = static_cast<Uint8>((red * (256 - share) + grey) >> 8);
-            pixel[1] = static_cast<Uint8>((green * (256 - share) + grey) >> 8);
-            pixel[2] = static_cast<Uint8>((blue * (256 - share) + grey) >> 8);
-        }
+        for (const Uint8* const end = pixel + surface->w * 4; pixel != end; pixel += 4) change(pixel);
     }
-    return surface;
+}
+
+void desaturate(const Surface& surface, double intensity) {
+    forEachPixel(surface, [share = static_cast<int>(intensity * 256)](Uint8* pixel) {
+        const int grey = (77 * pixel[0] + 150 * pixel[1] + 29 * pixel[2]) * share >> 8;
+        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<Uint8>((pixel[i] * (256 - share) + grey) >> 8);
+    });
+}
+
+void premultiply(const Surface& surface) {
+    forEachPixel(surface, [](Uint8* pixel) {
+        const int alpha = pixel[3];
+        if (alpha == 255) return;
+        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<Uint8>(pixel[i] * (alpha + 1) >> 8);
+    });
 }
 
 std::string keyOf(const Picture& picture, bool doubled) {
@@ -91,7 +86,7 @@ SDL_Texture* Textures::picture(const Picture& picture, bool doubled) {
 
 const Textures::Entry& Textures::text(const TextLine& line, int pixels) {
     const auto [found, added] = entries_.try_emplace(line.font.name + std::to_string(pixels) + ' ' + line.text);
-    if (added) upload(found->second, blendable(desktop_.fonts().render(line.text, line.font.name, pixels)));
+    if (added) upload(found->second, finished(desktop_.fonts().render(line.text, line.font.name, pixels)));
     found->second.lastFrame = frame_;
     return found->second;
 }
@@ -102,20 +97,20 @@ Surface Textures::decode(const Picture& picture, bool doubled) const {
     for (const auto& file : files) {
         Surface surface(doubled ? IMG_Load(doubledName(file).c_str()) : nullptr);
         if (!surface) surface.reset(IMG_Load(file.c_str()));
-        if (!surface) continue;
-        if (picture.desaturation > 0) surface = desaturated(std::move(surface), picture.desaturation);
-        return blendable(std::move(surface));
+        if (surface) return finished(std::move(surface), picture.desaturation);
     }
     return nullptr;
 }
 
-Surface Textures::blendable(Surface surface) const {
-    if (!surface || !premultiplied_ || !isTranslucent(surface)) return surface;
-    constexpr Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    surface = converted(std::move(surface), format);
+/// In a format that the renderer takes as it is.
+Surface Textures::finished(Surface surface, double desaturation) const {
     if (!surface) return nullptr;
-    SDL_PremultiplyAlpha(surface->w, surface->h, format, surface->pixels, surface->pitch, format, surface->pixels,
-                         surface->pitch);
+    const bool translucent = surface->format->Amask != 0 || surface->format->palette || SDL_HasColorKey(surface.get());
+    constexpr Uint32 opaque = SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_BGR888 : SDL_PIXELFORMAT_RGBX8888;
+    const Uint32 format = translucent ? static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32) : opaque;
+    if (surface->format->format != format) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), format, 0));
+    if (surface && desaturation > 0) desaturate(surface, desaturation);
+    if (surface && translucent && premultiplied_) premultiply(surface);
     return surface;
 }
 

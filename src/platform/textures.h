@@ -32,7 +32,7 @@ public:
 
 private:
     Surface decode(const Picture& picture, bool doubled) const;
-    Surface blendable(Surface surface) const;
+    Surface finished(Surface surface, double desaturation = 0) const;
     void upload(Entry& entry, const Surface& surface);
 
     SDL_Renderer* renderer_;
