@@ -106,12 +106,12 @@ plate(oblong(112, 109, 412, 293, 20), 5, STRAP)
 plate(oblong(117, 112, 407, 288, 17), 10, PLATE, 5, slots)
 box((200 * PX, PX, 140 * PX), point(WHEEL.x, WHEEL.y, 5.5), DARK)
 tube([point(x, y, 10) for x, y in oblong(119, 114, 405, 286, 16)], 2 * PX, brass(), steps=1, closed=True)
-for wheel, slot in zip(wheels, slots):
-    x = wheel.x - 1.4
+for slot in slots:
     tube([point(*p, 10) for p in slot], 1.5 * PX, brass(), steps=1, closed=True)
-    for side in (-1, 1):
-        crisp(plate([(x - 11, WHEEL.y + side * 69), (x + 11, WHEEL.y + side * 69), (x, WHEEL.y + side * 81)], 12,
-                    plain("6c1410", .4), 3))
+for wheel in wheels[:-1]:  # long arrows between the wheels, which ask for a swipe where short ones would ask for a tap
+    head = [(-1.6, 40), (-5.6, 40), (0, 56), (5.6, 40), (1.6, 40)]
+    outline = [(wheel.right + 9.4 + side * x, WHEEL.y + side * y) for side in (1, -1) for x, y in head]
+    crisp(plate(outline, 11, plain("6c1410", .4), 2))
 for x, side in ((127, 1), (327, -1)):
     crisp(plate([(x, WHEEL.y - 8), (x + side * 13, WHEEL.y), (x, WHEEL.y + 8)], 12, plain("28160c", .4), 3))
 for x, y in ((131, 127), (131, 273), (393, 273)):
@@ -119,8 +119,7 @@ for x, y in ((131, 127), (131, 273), (393, 273)):
     box((9 * PX, PX, 1.3 * PX), point(x, y, 13), DARK, (0, U(0, 180), 0))
 for y in (122, 278):  # a beaded border
     for x in range(144, 384 if y > 200 else 340, 6):
-        if all(abs(x - wheel.x + 1.4) > 13 for wheel in wheels):
-            stud(x, y, 10, 1.8)
+        stud(x, y, 10, 1.8)
 for lean in range(-80, 81, 20):  # a chased fan of leaves
     with group(point(HASP - 2, 268, 10), (0, lean, 0)):
         reach = (48 - abs(lean) * .24) * PX

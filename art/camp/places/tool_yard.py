@@ -77,7 +77,7 @@ def _shed():
     props.tool_rack(at=(2.45, 5.02, 1.85), scale=.85)
     props.anvil(False, at=(2.25, 4.5, BENCH), scale=.7)
     props.crate((.6, .45, .36), "No 7", at=(1.25, 4.5, .27))
-    props.sack(at=(2.1, 4.5, .27), scale=.7)
+    props.sack(label="CAL", at=(2.1, 4.5, .27), scale=.7)
 
 
 def _derrick():

@@ -142,7 +142,7 @@ def anvil(m, stump=True):
 
 @prop
 def tool_rack(m):
-    """A smith's tongs, rasp, saw and shoes on a wall rail 1.2 wide; they hang 0.7 below the origin."""
+    """A smith's tongs, rasp and shoes on a wall rail 1.2 wide; they hang 0.7 below the origin."""
     m.box((1.2, .03, .1), (0, -.015, 0), "wood")
     for x, length in ((-.5, .62), (-.34, .5), (-.19, .7)):
         for s in (-1, 1):
@@ -150,11 +150,7 @@ def tool_rack(m):
                                                                   (-.006, 1))], .008, "black")
     m.box((.035, .01, .32), (-.04, -.04, -.28), "tin")
     m.rod((-.04, -.04, 0), (-.04, -.04, -.13), .016, "pine")
-    teeth = [(.075 - t * .07 + i % 2 * .012, -.1 - t * .58) for i, t in enumerate(spread(0, 1, 41))]
-    m.slab([(-.05, -.1), *teeth, (-.05, -.68)], .004, "tin", (.15, -.04, 0))
-    m.slab([(-.055, -.15), (.07, -.13), (.08, .03), (-.04, .02)], .022, "oak", (.15, -.04, 0),
-           holes=[[(x + .015, z * 1.2 - .04) for x, z in around(.03, 8)]])
-    for x in (.36, .51):
+    for x in (.18, .35, .52):
         m.put(horseshoe, (x, -.03, -.04), (0, 180 + U(-10, 10), 0))
 
 
