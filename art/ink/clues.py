@@ -90,19 +90,6 @@ def key_board(pen):
             pen.place(emblems.level_key, x, 42 + 13 * key, 21)
 
 
-@drawing(200, 60)
-def abacus_example(pen):
-    """Abacus: three keys mean three beads to the left."""
-    _badge(pen, "abacus", 18, 30, 34)
-    for key in range(3):
-        pen.place(emblems.level_key, 56, 14 + 16 * key, 27)
-    marks.arrow(pen, "76,30 88,30", 2, 8)
-    pen.lines("101,10 101,50; 197,10 197,50", 3.4)
-    pen.line("101,30 197,30", 1.6)
-    for x in (109, 121, 133, 177, 189):
-        pen.solid(oval(x, 30, 5.6, 11))
-
-
 @drawing(120, 150)
 def luggage_tag(pen, side):
     """Suitcases: the digits of the "left" or the "right" one, which is inked in and pointed at."""

@@ -86,9 +86,6 @@ class Camera:
     def on_wall(self, x, y, wall_y):
         return self.on_plane(x, y, (0, wall_y, 0), (0, 1, 0))
 
-    def on_side(self, x, y, wall_x):
-        return self.on_plane(x, y, (wall_x, 0, 0), (1, 0, 0))
-
     def hit(self, x, y):
         """The point seen at (x, y) on whatever has been built so far."""
         found, point, *_ = bpy.context.scene.ray_cast(bpy.context.evaluated_depsgraph_get(), self.eye, self.ray(x, y))
@@ -102,12 +99,6 @@ class Camera:
         box = Box(*box)
         a, b = self.on_wall(box.left, box.bottom, wall_y), self.on_wall(box.right, box.top, wall_y)
         return a.x, b.x, a.z, b.z
-
-    def side_rect(self, box, wall_x):
-        """Near, far, bottom and top in metres of a canvas box on a side wall, its height taken at the middle."""
-        box = Box(*box)
-        near, far = sorted(self.on_side(x, box.y, wall_x).y for x in (box.left, box.right))
-        return near, far, *(self.on_side(box.x, y, wall_x).z for y in (box.bottom, box.top))
 
     def project(self, cloud):
         """Canvas (x, y) of a point, or of each row of an array."""

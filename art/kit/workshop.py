@@ -36,11 +36,12 @@ def build_shot():
         subprocess.run(["ninja", "-C", "build", "malasuerte-shot"], cwd=game.ROOT, check=True)
 
 
-def screenshot(scene, options):
-    """The scene as the game draws it, with drafts in place of finished pictures."""
+def screenshot(scene, options, drafts=True):
+    """The scene as the game draws it, with drafts in place of finished pictures unless told otherwise."""
     from PIL import Image
+    pictures = ["--pictures", game.ROOT / "build/draft"] if drafts else []
     with tempfile.TemporaryDirectory() as folder:
-        subprocess.run([game.SHOT, scene, f"{folder}/shot.png", "--pictures", game.ROOT / "build/draft", *options],
+        subprocess.run([game.SHOT, scene, f"{folder}/shot.png", *pictures, *options],
                        check=True, cwd=game.ROOT, stdout=subprocess.DEVNULL)
         return Image.open(f"{folder}/shot.png").convert("RGB")
 

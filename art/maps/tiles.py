@@ -37,7 +37,7 @@ def centre(tile):
 def vignette(room):
     """The room washed in sepia, with its contours gone over in ink."""
     size = [side * SCALE for side in VIGNETTE]
-    view = workshop.screenshot(room, ["--bare", "--at", "6000"]).crop((88, 40, 1048, 662))
+    view = workshop.screenshot(room, ["--bare", "--at", "6000"], drafts=False).crop((88, 40, 1048, 662))
     grey = ImageOps.autocontrast(view.convert("L").resize(size, Image.LANCZOS), cutoff=1)
     tone = np.asarray(ImageOps.equalize(grey)) / 255 * 0.4 + np.asarray(grey) / 255 * 0.6
     contours = (ndimage.gaussian_filter(tone, 1.6) - ndimage.gaussian_filter(tone, 0.6)).clip(0) * 2.4

@@ -19,6 +19,7 @@ Room::Room(Game& owner, Scene scene, const Object& parent)
     : Screen(owner, parent),
       background(picture(nameOf(scene) + ".jpg", backdrop)),
       scene_(scene),
+      effects_(root().group()),
       banner_(root(), 25),
       buttons_(root().group()) {
     game.hud.mostrarhud();
@@ -192,7 +193,7 @@ std::shared_ptr<Emitter> Room::emitter(EmitterSettings settings, bool aboveHud) 
         for (std::string& file : emission.type.pictures) file = picturePath(file);
     }
     auto emitter = std::make_shared<Emitter>(stage, visit(), std::move(settings));
-    const Object node = (aboveHud ? stage.root() : root()).add(emitter, {});
+    const Object node = (aboveHud ? stage.root() : effects_).add(emitter, {});
     onLeave([node] { node.remove(); });
     return emitter;
 }

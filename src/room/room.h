@@ -80,8 +80,8 @@ struct BackArrow {
 };
 
 /// The blocks that every room is built from. By the time a room's function is called the HUD shows, the visit is
-/// recorded and the background named after the room is laid. The banner, the buttons and the particles lie above
-/// whatever the function adds.
+/// recorded and the background named after the room is laid. Above whatever the function adds lie the particles,
+/// then the banner, so that no spray hides a message, then the buttons.
 class Room : public Screen {
 public:
     Room(Game& owner, Scene scene, const Object& parent);
@@ -140,6 +140,7 @@ private:
     void succeed(const ItemUse& use) const;
 
     Scene scene_;
+    Object effects_;
     Banner banner_;
     Object buttons_;
 };

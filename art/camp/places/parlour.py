@@ -1,5 +1,5 @@
 """The paymaster's parlour, with the painting that remembers his desk's combination for him."""
-from PIL import Image, ImageDraw, ImageEnhance
+from PIL import ImageDraw, ImageEnhance
 
 from ink import clues
 from kit import buildings, moods, props

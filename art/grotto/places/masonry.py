@@ -82,11 +82,3 @@ def courses(left, right, bottom, top, y, height=.45, length=.9, depth=.6, **look
         made += [block((b - a, depth, height), ((a + b) / 2, y + U(-.015, .015), bottom + height * (row + .5)), **look)
                  for a, b in zip(joints, joints[1:])]
     return made
-
-
-def petrified(thing, mat):
-    """Makes a statue of a model."""
-    for obj in family(thing):
-        for slot in obj.material_slots:
-            slot.link, slot.material = "OBJECT", mat
-    return thing

@@ -191,21 +191,6 @@ def dresser(m, wood="oak", width=1.05):
 
 
 @prop
-def wardrobe(m, wood="walnut"):
-    """1.15 x 0.55, 2.15 high."""
-    _carcass(m, 1.15, .55, .1, 2, wood)
-    m.slab([(-.6, 0), (.6, 0)] + [(x, .04 + .13 * cos(x * 2.6) ** 2) for x in spread(.6, -.6, 15)], .04, wood,
-           (0, -.28, 2))
-    m.ball((.06, .02, .05), (0, -.3, 2.08), "brass")
-    drawer(m, 1, .2, (0, -.275, .29), wood)
-    m.box((.012, .01, 1.45), (0, -.275, 1.18), "soot")
-    for s in (-1, 1):
-        panel(m, .4, .85, (s * .28, -.28, 1.42), "oak")
-        panel(m, .4, .38, (s * .28, -.28, .7), "oak")
-        m.ball((.014, .02, .035), (s * .035, -.29, 1.1), "brass")
-
-
-@prop
 def washstand(m):
     """With basin and towel: 0.65 x 0.45, top at 0.8. Also serves as a bedside table."""
     _carcass(m, .6, .42, .08, .8, "painted 7f9a8a")

@@ -158,16 +158,6 @@ def poster(m, kind="wanted", width=.42, name=None):
 
 
 @prop
-def notice_board(m, width=1.4):
-    """Boards 0.95 high papered with bills; origin behind its middle."""
-    m.boards(width, .95, (0, -.015, 0), "grey", .19)
-    m.frame(width, .95, .06, "wood", (0, -.03, 0), .06)
-    for i, x in enumerate(spread(-width / 2 + .27, width / 2 - .27, max(2, round(width / .42)))):
-        m.put(poster, (x, -.035 - i % 2 * .008, U(-.14, .14)), kind=("wanted", "notice", "cuervo")[i % 3],
-              width=U(.33, .41))
-
-
-@prop
 def rug(m, width=2, depth=1.3, colour="9a3424"):
     """A fringed, rumpled rug woven in stepped diamonds. Turn it (90, 0, 0) to hang it on a wall."""
     seed = U(0, 99)

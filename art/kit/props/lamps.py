@@ -147,16 +147,3 @@ def torch(m, power=70):
         m.ring(.036, .017, (0, -.213 - i * .008, .26 + i * .023), "charred", (20 + U(-10, 10), U(-10, 10), 0))
     if power:
         m.put(fire, (0, -.25, .36), 0, (.6, .6, 1), size=.34, power=power)
-
-
-@prop
-def brazier(m, power=110):
-    """An iron fire basket on a tripod, 0.95 high."""
-    m.lathe([(0, .7), (.16, .72), (.28, .84), (.3, .86), (0, .82)], "black")
-    m.ring(.3, .012, (0, 0, .94), "iron")
-    for x, y in around(1, 12):
-        m.rod((x * .27, y * .27, .83), (x * .32, y * .32, 1), .012, "iron", .004)
-    for x, y in around(1, 3):
-        m.tube([(x * r, y * r, z) for r, z in ((.2, .76), (.05, .5), (.14, .2), (.32, 0))], .018, "iron")
-    if power:
-        m.put(fire, (0, 0, .86), power=power)

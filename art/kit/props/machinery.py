@@ -1,11 +1,9 @@
 """Iron and rigging: gears, pipes, boilers, chain, rope and scrap."""
 from math import cos, pi, sin, tau
 
-from mathutils import Vector
-
 from ..chance import U
 from ..shapes import roughen
-from .layout import around, pick, rounded, spread
+from .layout import around, rounded, spread
 from .workbench import along, prop
 
 
@@ -118,50 +116,9 @@ def rope(m, points, radius=.016):
 
 
 @prop
-def rope_coil(m, hanging=False):
-    """A heavy tarred hawser coiled 0.7 across; or, hanging, in loops 0.7 below a peg at the origin."""
-    if hanging:
-        m.rod((0, 0, -.03), (0, -.18, 0), .016, "oak")
-        turns = [((.13 + a * .002) * sin(a) * (1 - .35 * cos(a)), -.03 - a * .004,
-                  (.27 + a * .003) * (cos(a) - 1) + .02)
-                 for a in spread(1, 4.4 * tau, 50)]
-    else:
-        turns = [(-.75, -.2, .025), (-.4, -.4, .025)] + [
-            ((.3 - a * .002 + U(-.015, .015)) * sin(a), -(.3 - a * .002) * cos(a), .025 + a * .0062)
-            for a in spread(0, 5 * tau, 46)]
-    m.twist(turns, .016 if hanging else .025, "plain 7a6240")
-
-
-@prop
 def corrugated(m, width=.9, height=1.9, lean=10, paint=None):
     """A rusty, bent roofing sheet standing on its edge and leaning back by `lean` degrees."""
     bend, waves = U(0, .25), round(width / .085)
     m.part(turn=(-lean, 0, 0)).sheet(
         lambda u, v: ((u - .5) * width, .016 * sin(u * waves * tau) - bend * (u * v) ** 4, v * height), waves * 6, 8,
         f"rusted {paint or '9a9c9a'}")
-
-
-@prop
-def scrap_pile(m, radius=1.3):
-    """Sheets, cogs, hoops, pipe and a drum in a heap about 0.8 of its radius high."""
-    def spot():
-        heading, out = U(0, tau), U(.02, 1) ** .5 * .85
-        return Vector((out * cos(heading), out * sin(heading) * .8, (1 - out * out) * .5)) * radius
-
-    m.ball((radius * .8, radius * .62, radius * .42), (0, 0, 0), "plain 3a2a20")
-    m.lumps((radius, radius * .8, radius * .42), (0, 0, 0), .11, round(60 * radius ** 2), "ore")
-    for _ in range(round(22 * radius ** 2)):
-        m.box((U(.2, .55), U(.1, .35), .015), spot(), pick("rust", "tin", "rusted 3f6868", "iron"),
-              (U(-10, 50), U(-35, 35), U(-60, 60)))
-    m.put(drum, (radius * .4, .1, radius * .25), (U(-20, 20), 40, 0), paint="3f6868")
-    for _ in range(round(3 * radius ** 2)):
-        at = spot()
-        m.put(corrugated, at + Vector((0, .2, -.2)), (0, U(-40, 40), U(-60, 60)), width=U(.4, .7), height=U(.6, 1),
-              lean=U(20, 60), paint=pick(None, "8a4a28"))
-        m.put(gear, spot() + Vector((0, -.08, .1)), (U(-65, -15), 0, U(-40, 40)), radius=U(.14, .38),
-              metal=pick("rust", "iron", "tin"))
-        m.hoop(.27, .28, .05, "iron", spot(), (U(10, 60), U(-30, 30), 0))
-        at, way = spot(), Vector((U(-.6, .6), U(-.3, .3), U(.1, .45)))
-        m.put(pipe_run, points=[at - way, at + way, at + way + way.orthogonal().normalized() * .3], radius=U(.03, .055),
-              metal=pick("rust", "copper"))
-        m.box((U(.8, 1.4), .1, .05), spot(), pick("grey", "iron"), (0, U(-30, 30), U(0, 180)))

@@ -168,18 +168,6 @@ def pickaxe(m, lean=14):
 
 
 @prop
-def shovel(m, lean=14):
-    """Stands on its blade, 1.25 high."""
-    m = _handled(m, lean)
-    m.sheet(lambda u, v: ((u - .5) * .25 * min(1, v * 1.7 + .01) ** .45, -(u - .5) ** 2 * .14, v * .33), 8, 10, "tin",
-            thick=.005)
-    m.tube([(0, -.005, .16), (0, -.005, .33), (0, 0, .46)], (.005, .022, .021), "iron")
-    m.rod((0, 0, .4), (0, 0, 1.1), .018, "pine")
-    m.tube([(-.06, 0, 1.24), (-.05, 0, 1.14), (0, 0, 1.08), (.05, 0, 1.14), (.06, 0, 1.24)], .01, "iron")
-    m.rod((-.06, 0, 1.23), (.06, 0, 1.23), .016, "pine")
-
-
-@prop
 def pitchfork(m, lean=14):
     """Stands on its handle, 1.7 high."""
     m = _handled(m, lean)
@@ -187,11 +175,3 @@ def pitchfork(m, lean=14):
     m.rod((0, 0, 1.22), (0, 0, 1.36), .022, "iron", .012)
     for x in spread(-.11, .11, 4):
         m.tube([(0, 0, 1.35), (x * .9, 0, 1.39), (x, .015, 1.52), (x * 1.05, -.04, 1.72)], (.01, .008, .003), "tin")
-
-
-@prop
-def gold_pan(m):
-    """0.4 across, with gravel and a little colour in it."""
-    m.lathe([(0, .004), (.12, .004), (.19, .06), (.205, .06), (.205, .054)], "tin")
-    m.lumps((.09, .06, .012), (.02, .03, .012), .013, 35, "ore")
-    m.lumps((.06, .03, 0), (-.03, -.04, .012), .007, 8, "gilt")

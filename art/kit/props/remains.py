@@ -136,16 +136,3 @@ def skeleton(m, pose="sitting", dressed=True):
             _limb(m, shoulder, (s * .36, .3 + s * .1, .03), (s * .45, .3 + s * .34, .03), .012)
             knee, ankle = (s * .19, -.43, .05), (s * .17 + .06, -.83, .04)
         _limb(m, (s * .1, -.02, .06), knee, ankle, .016, foot=True)
-
-
-@prop
-def coffin(m, standing=True):
-    """A pine box 0.65 x 1.9, leaning back on a wall 0.6 behind it, or lying; its lid has slipped."""
-    m = m.part(turn=(-9, 0, 0)) if standing else m.part((0, -.95, .3), (-90, 0, 0))
-    outline = [(-.18, 0), (.18, 0), (.32, 1.4), (.2, 1.9), (-.2, 1.9), (-.32, 1.4)]
-    m.slab(outline, .3, "pine", (0, .15, 0), holes=[[(x * .88, .03 + z * .968) for x, z in outline]])
-    m.slab(outline, .02, "wood", (0, .29, 0))
-    lid = m.part((.02, -.02, 0), (0, 7, 0))
-    lid.slab(outline, .03, "grey")
-    lid.box((.05, .015, .55), (0, -.02, 1.28), "walnut")
-    lid.box((.28, .018, .05), (0, -.02, 1.38), "walnut")

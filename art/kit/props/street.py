@@ -103,22 +103,6 @@ def signpost(m, arms=(("EL PASO", 1), ("SONORA", -1))):
 
 
 @prop
-def hanging_sign(m, words="HOTEL", paint="7a2c20", width=1.1):
-    """Swings from a scrolled bracket that reaches along +X from its origin on a wall or post."""
-    m.rod((0, 0, 0), (width + .25, 0, 0), .015, "iron")
-    m.box((.02, .06, .6), (0, 0, .15), "iron")
-    m.tube([(0, 0, .4), (.3, 0, .15), (width * .7, 0, .03)], .011, "iron")
-    m.tube([(.14 + .1 * (1 - a / 12) * cos(a), 0, .11 + .1 * (1 - a / 12) * sin(a)) for a in spread(0, 9, 20)], .008,
-           "iron")
-    board = m.part((width / 2 + .17, 0, -.36), (U(-5, 5), U(-1.5, 1.5), 0))
-    board.box((width, .035, .42), (0, 0, 0), f"painted {paint}")
-    board.frame(width, .42, .04, "painted d9b860", thick=.055)
-    board.text(words, min(.28, width * 1.2 / len(words)), (0, -.02, 0), "plain f0dca8")
-    for x in (-width * .38, width * .38):
-        board.rod((x, 0, .2), (x, 0, .37), .008, "iron")
-
-
-@prop
 def windmill(m, height=7):
     """A wind pump on a braced tower 2 wide; the wheel, 2.6 across, is centred 0.5 above `height`."""
     m.trestle(1, .2, height, 4, .1, "grey")

@@ -2,7 +2,6 @@
 from math import cos, pi, sin
 
 from ..chance import U
-from ..shapes import sag
 from .containers import barrel, crate, sack
 from .layout import around, spread, wobble
 from .workbench import prop

@@ -1,7 +1,7 @@
 """The bank: red brick dressed with stone, and a steel grille bolted across its door."""
 from ink import emblems
 
-from kit import buildings, props
+from kit import buildings
 from kit.buildings import Door, Window, building
 from kit.core import *
 

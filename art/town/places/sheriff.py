@@ -1,5 +1,5 @@
 """The sheriff's office: whitewashed adobe, with the brand register, his parting note and a trough outside."""
-from ink import clues, emblems
+from ink import clues
 from PIL import Image, ImageDraw
 
 from kit import buildings, props
