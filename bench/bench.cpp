@@ -186,7 +186,9 @@ void StillRoom(benchmark::State& state) {
 
 void bareWindow() {
     SDL_Init(SDL_INIT_VIDEO);
-    SDL_Renderer* renderer = SDL_CreateRenderer(SDL_CreateWindow("", 0, 0, 1136, 768, SDL_WINDOW_OPENGL), -1, 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                                 1136, 768, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE),
+                                                -1, 0);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
     std::cout << memoryMb("VmHWM") << std::endl;
@@ -206,8 +208,10 @@ void longTour() {
         if (sound.path().stem() != "pista") sounds.push_back(sound.path().filename());
     }
     const std::size_t screens = indexOf(Scene::POP01);
-    for (std::size_t change = 0; change < screens + 2000; ++change) {
-        if (change == screens) std::cout << memoryMb("VmHWM") << ' ';
+    const auto report = [] { std::cout << memoryMb("VmHWM") << ' ' << memoryMb("VmRSS") << ' '; };
+    // Whole tours, so that both reports are made on the same screen.
+    for (std::size_t change = 0; change < screens + 2000 || change % screens != 0; ++change) {
+        if (change == screens) report();
         running.game.changeScene(Scene(change % screens));
         // The tour runs far faster than play, so its sounds are cut short to match.
         running.game.play(sounds[change % screens % sounds.size()], {.cutOff = 100ms});
@@ -216,7 +220,8 @@ void longTour() {
             running.draw();
         }
     }
-    std::cout << memoryMb("VmHWM") << std::endl;
+    report();
+    std::cout << std::endl;
 }
 
 /// The milliseconds until the role printed its line, and the numbers on it.
@@ -244,8 +249,11 @@ void Memory(benchmark::State& state) {
     while (state.KeepRunning()) {
         const double bare = runRole("bare")[1];
         const std::vector<double> tour = runRole("tour");
-        state.counters = {
-            {"bare_mb", bare}, {"first_tour_more_mb", tour[1] - bare}, {"after_2000_more_mb", tour[2] - bare}};
+        state.counters = {{"bare_mb", bare},
+                          {"first_tour_peak_mb", tour[1] - bare},
+                          {"first_tour_held_mb", tour[2] - bare},
+                          {"later_peak_mb", tour[3] - bare},
+                          {"later_held_mb", tour[4] - bare}};
     }
 }
 

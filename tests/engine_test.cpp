@@ -109,14 +109,19 @@ TEST_F(Engine, AnEmitterGivesItsRateAfterItsDelayAndThenRests) {
     const auto emitter = std::make_shared<Emitter>(
         stage, owner, EmitterSettings{.direction = 90, .emissions = {{mote, 20, 500ms, 750ms}}});
     stage.root().add(emitter, {});
+    const auto particles = [&] {
+        Frame frame = stage.frame();
+        std::erase_if(frame, [](const Shape& shape) { return shape.alpha == 0; });
+        return frame;
+    };
     emitter->start();
     timeline.advance(700ms);
-    EXPECT_THAT(stage.frame(), IsEmpty());
+    EXPECT_THAT(particles(), IsEmpty());
     timeline.advance(1050ms);
-    EXPECT_THAT(stage.frame(), SizeIs(AllOf(Ge(10), Le(11))));
-    EXPECT_NEAR(stage.frame().front().transform.origin.x, 100, 5);
+    EXPECT_THAT(particles(), SizeIs(AllOf(Ge(10), Le(11))));
+    EXPECT_NEAR(particles().front().transform.origin.x, 100, 5);
     timeline.advance(2s);
-    EXPECT_THAT(stage.frame(), IsEmpty());
+    EXPECT_THAT(particles(), IsEmpty());
     EXPECT_EQ(timeline.idleTime(), std::nullopt);
 }
 

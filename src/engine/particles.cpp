@@ -102,6 +102,11 @@ double Emitter::pick(Varied value) {
 }
 
 void Emitter::draw(Frame& frame, const Transform& transform) const {
+    // Named in every frame, the pictures are loaded with the room and not in the middle of the effect.
+    for (const Emission& emission : settings_.emissions) {
+        for (const std::string& picture : emission.type.pictures)
+            frame.push_back({.content = Picture{picture}, .alpha = 0});
+    }
     const bool cloud =
         std::ranges::any_of(settings_.emissions, [](const Emission& e) { return e.type.size.width >= 64; });
     for (const Particle& particle : particles_) {

@@ -119,6 +119,8 @@ void Painter::draw(const Shape& shape, const Picture& picture) {
 }
 
 void Painter::draw(const Shape& shape, const TextLine& line) {
+    // Most of a hint list is out of sight.
+    if (std::abs(shape.transform.origin.y - backdrop.centre.y) > backdrop.size.height / 2 + shape.size.height) return;
     const int pixels = std::max(static_cast<int>(std::lround(line.font.size * view_.across.x)), 1);
     const Textures::Entry& text = textures_.text(line, pixels);
     // One texel to one pixel, on whole pixels, unless the text itself is scaled.
@@ -179,7 +181,7 @@ void Painter::draw(const Shape&, const EndLayer&) {
 
 void Painter::drawGrid(SDL_Texture* texture, const Shape& shape, const Picture& how, int cells,
                        const std::function<Point(Point)>& place) {
-    if (!texture) return;
+    if (!texture || shape.alpha == 0) return;
     const SDL_Color colour = colourOf(shape);
     vertices_.clear();
     indices_.clear();

@@ -38,6 +38,12 @@ void premultiply(const Surface& surface) {
     });
 }
 
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 std::string keyOf(const Picture& picture, bool doubled) {
     return (doubled ? "2" : "1") + std::to_string(static_cast<int>(picture.desaturation * 100)) + picture.file;
 }
@@ -51,7 +57,7 @@ std::filesystem::path doubledName(const std::filesystem::path& file) {
 Textures::Textures(SDL_Renderer* renderer, Desktop& desktop, bool premultiplied)
     : renderer_(renderer), desktop_(desktop), assets_(desktop.assets()), premultiplied_(premultiplied) {
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
-#ifdef M_MMAP_THRESHOLD
+#ifdef __GLIBC__
     // Pictures come and go in every size. In blocks of their own they go back to the system and do not riddle the heap.
     mallopt(M_MMAP_THRESHOLD, 96 * 1024);
 #endif
@@ -131,6 +137,7 @@ void Textures::endFrame() {
         kept += entry->second.size.width * entry->second.size.height;
         if (kept > sparePixels) entries_.erase(entry);
     }
+    if (kept > sparePixels) returnFreeMemory();
     ++frame_;
 }
 
