@@ -30,9 +30,10 @@ bool isOpaque(SDL_Texture* texture) {
     return !SDL_ISPIXELFORMAT_ALPHA(format);
 }
 
-bool isSoft(const Shape& shape) {
+/// A picture that does not show does not break a cloud in two.
+bool joinsCloud(const Shape& shape) {
     const auto* picture = std::get_if<Picture>(&shape.content);
-    return picture && picture->soft;
+    return picture && (picture->soft || shape.alpha == 0);
 }
 
 SDL_FPoint toSdl(Point p) {
@@ -71,7 +72,8 @@ void Painter::draw(const Frame& frame) {
     SDL_RenderClear(renderer_);
     SDL_RenderSetClipRect(renderer_, &backdrop_);
     for (auto shape = frame.begin(); shape != frame.end();) {
-        const auto cloudEnd = premultiplied_ ? std::find_if_not(shape, frame.end(), isSoft) : shape;
+        const auto cloudEnd =
+            premultiplied_ && shape->alpha > 0 ? std::find_if_not(shape, frame.end(), joinsCloud) : shape;
         if (cloudEnd != shape) {
             drawCloud({shape, cloudEnd});
             shape = cloudEnd;
