@@ -11,6 +11,7 @@
 
 #include "hand.h"
 #include "platform/event_loop.h"
+#include "quiet_desktop.h"
 #include "scenes.h"
 #include "support/recording_platform.h"
 
@@ -37,14 +38,9 @@ double memoryMb(const std::string& kind) {
     return std::stod(status.substr(status.find(kind) + kind.size() + 1)) / 1024;
 }
 
-class QuietDesktop : ScratchFolder, public Desktop {
-public:
-    QuietDesktop() : Desktop(path()) {}
-    void note(const std::string&) override {}
-};
-
 struct Running {
-    QuietDesktop desktop;
+    ScratchFolder documents;
+    QuietDesktop desktop{documents.path()};
     Window window{desktop, {1136, 768}};
     Game game{desktop, buildScene};
     Hand hand{game};

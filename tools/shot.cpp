@@ -9,6 +9,7 @@
 #include "engine/numbers.h"
 #include "hand.h"
 #include "platform/window.h"
+#include "quiet_desktop.h"
 #include "room/answers.h"
 #include "scenes.h"
 
@@ -20,12 +21,6 @@ struct Options {
     std::vector<std::string> flags, items;
     int at = SceneManager::changeTime.count();
     bool outline = false, bare = false, list = false, answers = false;
-};
-
-class QuietDesktop : public Desktop {
-public:
-    QuietDesktop() : Desktop("/nonexistent") {}
-    void note(const std::string&) override {}
 };
 
 template <typename Enum>
@@ -153,9 +148,8 @@ void outlineTouchAreas(const Stage& stage, Frame& frame) {
 }
 
 void shoot(const Options& options) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    QuietDesktop desktop;
+    const NoDevices noDevices;
+    QuietDesktop desktop("/nonexistent");
     Game game(desktop, buildScene);
     const Hand hand(game);
     game.estado.setIdioma(lookUp<Language>(options.language));

@@ -1,26 +1,17 @@
 #pragma once
 
-#include "platform/desktop.h"
+#include "quiet_desktop.h"
 #include "support/recording_platform.h"
 
 namespace malasuerte {
 
-/// Chosen before the desktop starts SDL.
-struct NoDevices {
-    explicit NoDevices(const char* audioDriver) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, audioDriver, SDL_HINT_OVERRIDE);
-    }
-};
-
 /// The real platform, with its real fonts, pictures and sounds, but no display, sound card or console.
-class Headless : NoDevices, ScratchFolder, public Desktop {
+class Headless : NoDevices, ScratchFolder, public QuietDesktop {
 public:
-    explicit Headless(const char* audioDriver = "dummy") : NoDevices(audioDriver), Desktop(path()) {}
+    explicit Headless(const char* audioDriver = "dummy") : NoDevices(audioDriver), QuietDesktop(path()) {}
 
     std::vector<std::string> warnings;
 
-    void note(const std::string&) override {}
     void warn(const std::string& line) override { warnings.push_back(line); }
 };
 
