@@ -2,25 +2,6 @@
 
 namespace malasuerte {
 
-// The pipe closes the gap between the tank and the stable's pump.
-void E406TANQUE(Room& room) {
-    const Object pipe = room.picture("e406tubo.png", centred(342, 242, 32, 27)).transparent();
-    const Object valve = room.picture("e406valvula.png", centred(334.37, 170.87, 41, 41));
-    room.pickUp(room.picture("e406botellon.png", centred(83.125, 171.75, 77, 44)), Flag::botellont, Item::botellon);
-    const Action openValve = [=, &room] {
-        valve.to({.rotation = 360}, 1500ms, 500ms);
-        room.playAfter(500ms, "GirarValvula.wav");
-    };
-    room.itemUse({room.hotspot("outlet", topLeft(315, 215, 60, 50)), valve},
-                 {.flag = Flag::tuberiac,
-                  .item = Item::tuberia,
-                  .sound = SItem,
-                  .reveal = {pipe, 200ms},
-                  .effect = openValve,
-                  .refusal = {Text::t406a, "ColocarMetal.wav", rattle(valve, 15, 200ms)}});
-    room.backArrow(Scene::E401ESTABLO);
-}
-
 void E403ENTRADA(Room& room) {
     const Object open = room.picture("e403abierto.png", centred(236.5, 199.5, 147, 137));
     room.swingDoor(room.hotspot("door", topLeft(150, 120, 175, 155)), open, Scene::E404IESTABLO);

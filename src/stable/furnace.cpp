@@ -1,4 +1,3 @@
-#include "room/effects.h"
 #include "room/room.h"
 
 namespace malasuerte {
@@ -27,54 +26,6 @@ void ovenDoor(Room& room, const Object& spot, const Object& open) {
 }
 
 }  // namespace
-
-void E410HUBCASAS(Room& room) {
-    room.picture("e410abierto.png", centred(47.5, 145.75, 38, 30)).opaque(room.has(Flag::caballosr));
-    room.exit(topLeft(0, 63, 130, 140), Scene::E414CARRETA);
-    room.exit(topLeft(130, 41, 174, 160), Scene::E411CASALATON);
-    room.exit(topLeft(310, 60, 170, 150), Scene::E413RUINAS);
-    room.backArrow(Scene::E406HUBVAGON);
-}
-
-void E411CASALATON(Room& room) {
-    const Object open = room.picture("e411abierto.jpg", centred(207.875, 224.5, 74, 167));
-    room.lockedDoor(room.hotspot("door", topLeft(160, 125, 100, 180)), open, Scene::E412ICASA, Flag::platona,
-                    Item::ganzua);
-    room.backArrow(Scene::E410HUBCASAS);
-}
-
-// Molten gold in the mould, and a bucket of water on that, make the emblem.
-void E412ICASA(Room& room) {
-    const Object emblem = room.picture("e412emblema.png", centred(258.375, 212.375, 55, 29)).transparent();
-    room.pickUp(room.picture("e412botella.png", centred(399, 126.875, 27, 48)), Flag::botellaazt, Item::bverde);
-    room.itemUse(room.hotspot("mould", centred(260, 230, 160, 80)), {.flag = Flag::orovm,
-                                                                     .item = Item::fundido,
-                                                                     .sound = SItem,
-                                                                     .reveal = {emblem, 2000ms},
-                                                                     .refusal = {Text::t412a}});
-    const Action quench = [&room, steam = room.emitter(fumes(0ms))] {
-        room.play("sapagar.wav");
-        steam->start();
-        room.game.inventario.agregarItem(Item::emblema);
-    };
-    room.itemUse(emblem, {.flag = Flag::emblemat,
-                          .item = Item::baldel,
-                          .when = [=] { return emblem.alpha() == 1; },
-                          .sound = SItem,
-                          .conceal = {emblem, 200ms, 1000ms},
-                          .message = Text::util,
-                          .effect = quench,
-                          .refusal = {Text::t412b}});
-    room.sounds(room.exit(topLeft(140, 30, 120, 159), Scene::E413MUEBLE), "AbrirPuerta.wav");
-    room.backArrow(Scene::E411CASALATON);
-}
-
-void E413MUEBLE(Room& room) {
-    room.pickUp(room.picture("e413sombrilla.png", centred(110.125, 168.125, 146, 134)), Flag::sombrillat,
-                Item::sombrilla);
-    room.letter(centred(290, 95, 90, 50), Scene::POP06);
-    room.backArrow(Scene::E412ICASA);
-}
 
 // Planks and a match below; the crucible and the nuggets above; the blower to melt them and the gloves to lift them.
 // Steps that share a picture answer in turn, so one tap can finish a step and ask for the next.
