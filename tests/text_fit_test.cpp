@@ -82,7 +82,10 @@ TEST_P(TextFit, LettersStayOnTheParchmentClearOfPictureAndButton) {
 TEST_P(TextFit, HintsStayOnTheirCards) {
     for (int hint = 0; hint < 36; ++hint) {
         if (hint % 10 == 0) enter(shifted(EPISTAS01, hint / 10));
-        const Box card = centred(240, 50 + 120 * (hint % 10), 400, 113);
+        // A card's box, as far as it lies on the canvas: the list cannot be scrolled above its first card.
+        const Box whole = centred(240, 50 + 120 * (hint % 10), 400, 113);
+        const Box card = topLeft(whole.left(), std::max(whole.top(), canvas.top()), whole.size.width,
+                                 whole.bottom() - std::max(whole.top(), canvas.top()));
         expectInside(shifted(Text::pista1, hint), card);
         expectInside(shifted(Text::titulo1, hint), card);
     }
