@@ -1,16 +1,21 @@
-"""The treasure's fanfare: the theme's call, in D major at last, on two trumpets."""
-from catalogue import LOUD, sound
+"""The treasure's fanfare: the theme's call on two trumpets, in the theme's own D minor, which plays on beneath it.
+
+It climbs by the minor key's cadence, B flat, C, D, to an open fifth: a third of either kind would grate on the
+theme's F or its E, whichever chord the theme has reached. The chords are spread so that few of their notes lie a
+semitone from the theme's guitar.
+"""
+from catalogue import sound
 from synth import sampler, voices
 from synth.notation import Note, chord, key, line, perform
 
-FIRST_TRUMPET = ("A4:.33 A4:.33 A4:.34 | D5:1.5 E5:.5 A5:2.5 G5:.5 A5:.5 C6:.5 B5:1.5 G5:.5 |"
-                 "A5:1.5 G5:.5 D5:2 | F5:.67 G5:.66 Bb5:.67 G5:.67 E5:.66 G5:.67 | A5:5")
-SECOND_TRUMPET = ("A3:.33 A3:.33 A3:.34 | F#4:1.5 A4:.5 F#5:2.5 E5:.5 F#5:.5 A5:.5 G5:1.5 D5:.5 |"
-                  "F#5:1.5 E5:.5 B4:2 | D5:.67 D5:.66 F5:.67 E5:.67 C5:.66 E5:.67 | F#5:5")
+FIRST_TRUMPET = ("A4:.33 A4:.33 A4:.34 | D5:1.5 E5:.5 A5:2.5 G5:.5 A5:.5 C6:.5 Bb5:1.5 G5:.5 |"
+                 "A5:1.5 G5:.5 D5:2 | F5:.67 G5:.66 Bb5:.67 C6:.67 Bb5:.66 C6:.67 | D6:5")
+SECOND_TRUMPET = ("A3:.33 A3:.33 A3:.34 | A4:1.5 C5:.5 F5:2.5 E5:.5 F5:.5 A5:.5 G5:1.5 D5:.5 |"
+                  "F5:1.5 D5:.5 Bb4:2 | D5:.67 D5:.66 F5:.67 G5:.67 G5:.66 G5:.67 | A5:5")
 # (beat, beats, bass, chord)
-HARMONY = ((1, 4, "D2", "D3 A3 D4 F#4"), (5, 2, "D2", "D3 A3 D4 F#4"), (7, 2, "G2", "D3 B3 D4 G4"),
-           (9, 2, "D2", "D3 A3 D4 F#4"), (11, 2, "G2", "D3 B3 D4 G4"), (13, 2, "Bb1", "F3 Bb3 D4 F4"),
-           (15, 2, "C2", "G3 C4 E4 G4"), (17, 5, "D2", "D3 A3 D4 F#4 A4"))
+HARMONY = ((1, 4, "D2", "D3 D4 A4 F5"), (5, 2, "D2", "D3 D4 A4 F5"), (7, 2, "G2", "G3 D4 G4 Bb4"),
+           (9, 2, "D2", "D3 D4 A4 F5"), (11, 2, "G2", "G3 D4 G4 Bb4"), (13, 2, "Bb1", "D4 F4 Bb4 D5"),
+           (15, 2, "C2", "G3 C4 G4 E5"), (17, 5, "D2", "D3 D4 A4 D5"))
 LAST_CHORD = 17
 
 
@@ -36,7 +41,7 @@ def drums():
             Note(LAST_CHORD, 5, key("D3"), 0.95)]
 
 
-@sound("Celebrar.mp3", 14, LOUD + 1)
+@sound("Celebrar.mp3", 14, -19)  # About -22 over the whole, as loud as the theme and the effects.
 def fanfare():
     def played(program, notes, blown=False):
         return sampler.play(program, perform(notes, time_of, 0.004), blown)
@@ -49,5 +54,5 @@ def fanfare():
         (played(sampler.HORN, chords), -27, -0.4, 0.6), (played(sampler.STRINGS, chords), -26, 0.4, 0.6),
         (played(sampler.STEEL_GUITAR, gallop()), -25, -0.5, 0.25), (played(sampler.BASS, bass), -26, 0, 0.1),
         (played(sampler.TIMPANI, drums()), -25, 0.1, 0.4),
-        (played(sampler.BELLS, line("D5:1 A4:1 F#4:1 D4:4", LAST_CHORD)), -28, 0.5, 0.7),
+        (played(sampler.BELLS, line("A5:1 D5:1 A4:1 D4:4", LAST_CHORD)), -28, 0.5, 0.7),
     ], reverberation=2.2)
