@@ -17,7 +17,7 @@ with group((0, 0, FLOOR)):
     props.bedroll("48688c", at=(-.68, 2.5, .45), turn=8, scale=.85)
     props.rug(1.9, .8, "8c6030", at=(.12, 1.9, .01), turn=84)
     props.crate((.8, .55, .62), "EL PASO", at=(.5, 3.6, 0), turn=-6)
-    props.sack(at=(.78, 3.5, .62), scale=.8)
+    props.sack(label="", at=(.78, 3.5, .62), scale=.8)
     props.barrel(at=(.85, 2.95, 0), scale=.8)
     props.basket("b8b848", at=(.8, 1.72, 0))
     props.pan_rack(at=(HALF - .06, 2.1, 1.4), turn=-90, scale=.7)
@@ -40,7 +40,8 @@ crisp(cutters)
 spot(cam.at(250, 60, .8), cam.at(320, 196, 2.42), "fff4e0", 48, 22)
 room.cutout("e407cizalla.png", cutters, retouch=deepened(1, 1.3, 1.3))
 
-desk = cam.at(130, 240, 1.7)
+# The letter lies to the right of its spot, clear of the way back.
+desk = cam.at(141, 240, 1.7)
 props.crate((.66, .5, desk.z - FLOOR), "", at=(desk.x - .08, desk.y + .12, FLOOR), turn=10)
 spot(cam.at(260, 0, .9), desk + Vector((0, .12, .08)), "fff0d0", 26, 36)
 with group(desk, 14):

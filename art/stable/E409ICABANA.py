@@ -1,29 +1,31 @@
-"""The potter's one room. The morning falls on her wheel, and on the crucible she left standing on it."""
+"""The potter's one room: her kiln, her drying boards, her clay bin, and the wheel where she left the crucible."""
 from kit.studio import *
-from stable.places.potter_cabin import BLUE, ristra
+from stable.places.potter_cabin import BLUE, clay_bin, drying_boards, kiln, ristra
 from stable.places.staging import deepened, view_of
 
 cam, stage = view_of((0, 0, 1.5), (240, 112), 1, 1.5, turn=-20, focal=360)
 moods.interior("stable", towards=(-.62, .72, -.3), power=13, ambient=60)
 grade(shafts=.15, contrast=1.14, exposure=.1)
 nature.Ground(cam, "meadow", level=-.1)
+
 with inside(stage):
     window = dict(trim=BLUE, panes=(2, 2), glazed=False, size=(.85, .85), sill=1.1)
     shell(-2.3, 2.6, 3.6, 2.4, "plaster", "f4e4c4", floor=None, ceiling="rafters", front=-2.2, ruin=-.6,
           wainscot=.75, trim=wood(BLUE),
           holes=[Window(1.2, **window)], right_holes=[Window(1.6, **window), Window(-.3, **window)])
     buildings.floor(-2.4, 2.7, -2.2, 3.7, 0, "stone", "b0704c", pitch=.24)
-    props.fireplace(False, 3.4, at=(-.8, 3.6, 0))
-    props.cauldron(at=(-.8, 3.2, .08))
-    props.shelves(1.5, 1.9, "crockery", at=(-2.28, 2.1, 0), turn=90)
-    props.rocking_chair(at=(-1.35, 1.7, 0), turn=125)
-    props.rug(1.9, 1.2, "2c6078", at=(-.55, 2.05, .05), turn=6)
+    kiln(at=(-.8, 3.6, 0))
+    with group((-2.28, 2.1, 0), 90):
+        drying_boards(1.7, (.45, .95, 1.45))
+    clay_bin(at=(-1.3, 1.65, 0), turn=32)
+    props.stool(at=(-.35, 1.3, 0))
+    for x, y, size in ((-.75, 1.05, 1), (-.55, .95, .8)):
+        props.clay_pot(at=(x, y, 0), scale=size * .6)
+    for x, y in ((-.15, 3.3), (.15, 3.35)):
+        props.sack(label="", at=(x, y, 0), scale=.8)
     props.table(1.3, .6, at=(1.2, 3.2, 0))
     for x, scale in ((.75, .75), (1.2, .5), (1.55, .85)):
         props.clay_pot(at=(x, 3.2, .78), scale=scale)
-    props.sack(at=(1, 3.15, 0), scale=.85)
-    for x, scale in ((-1.35, .5), (-.85, .62), (-.3, .45)):
-        props.clay_pot(at=(x, 3.15, 1.35), scale=scale)
     for x, y, length in ((-1.7, 2.23, .6), (.35, 2.23, .55), (.6, 2.23, .4)):
         ristra(length, at=(x, y, 2.25))
     for x in (-1.1, 1.2, 1.45):
@@ -49,8 +51,7 @@ def kick_wheel(height):
 
 head = cam.on(356, 283, .56)
 kick_wheel(.56, at=(head.x, head.y, 0), turn=-14)
-crucible = cam.fit(items.crisol(turn=-14, scale=(1, 1, 1.35)), room.box("e409crisol.png").moved(0, -3), on=.56,
-                   fill=.96)
+crucible = cam.fit(items.crisol(turn=-14), room.box("e409crisol.png").moved(0, 6), on=.56, fill=.96)
 crisp(crucible)
 spot(head + Vector((-.5, -.9, 1.3)), head, "ffd898", 34, 30)
 room.cutout("e409crisol.png", crucible, retouch=deepened(1.15, 1.25, 1.3))

@@ -39,7 +39,8 @@ with inside(stage):
     with group((.28, -.27, SHELVES[1] + .145), (-14, 0, 8)):
         decal(handwritten("#d4bc8c", "#a01818"), .4, (0, 0, 0), curl=.02)
 
-parasol = cam.fit(items.sombrilla(turn=(0, -63.5, -12)), room.box("e413sombrilla.png").moved(9, 0),
-                  depth=cam.depth(cam.on(115, 226, COUNTER)), fill=.84)
+# Leant against the wall with its crook on the sideboard, so that it stands clear of the way back.
+parasol = cam.fit(items.sombrilla(turn=(0, -30, -20)), room.box("e413sombrilla.png").part(.3, .02, 1, 1),
+                  depth=cam.depth(cam.on(140, 218, COUNTER)), fill=.92)
 parasol.location.z += COUNTER + .004 - points(parasol)[:, 2].min()
 room.cutout("e413sombrilla.png", parasol, shadow=.9)

@@ -12,16 +12,14 @@ land = nature.desert(cam, "stable", clear=[(300, 220, 200, 160)], mesas=[(450, 1
 with inside(stage):
     ruin = foundry()
     with group(SEAT):
+        # The crucible from the cabin, sunk in the seat to its iron band.
         with group() as crucible:
-            items.crisol(at=(0, 0, -.165), turn=180, scale=2.3)
-            ring(.178, .014, (0, 0, .035), steel())
-            rod((-.18, 0, .04), (-.42, -.02, .06), .013, steel())
-            rod((-.38, -.02, .056), (-.56, -.03, .07), .024, wood(None, "70381c", "c07838"))
+            items.crisol(at=(0, 0, -.14), turn=200, scale=2.3)
         with group() as nuggets:
             bright = metal("ffc030", .3, amount=0, metallic=.45)
             for x, y in [*circle(.085, 7), (0, 0)]:
-                lump((.046, .046, .036), (x, y - .01, .08 if x or y else .115), bright, .5, 2)
-        with group((0, -.005, .06)) as molten:
+                lump((.046, .046, .036), (x, y - .01, .105 if x or y else .14), bright, .5, 2)
+        with group((0, -.005, .085)) as molten:
             for step, (colour, heat) in enumerate((("e83000", 1), ("ff6400", 1.5), ("ffa000", 2), ("ffd840", 3))):
                 cylinder(.142 - step * .024, .01 + step * .001, (0, 0, 0), glow(colour, heat))
     with group(MOUTH) as planks:

@@ -1,6 +1,6 @@
 """Bottles, cans and buckets. Each liquid has a bottle of its own shape."""
 
-from .finishes import (BRASS, CLAY, COPPER, CORK, GLASS, GOLD, HEMP, INK, IRON, MOLTEN, OAK, PAPER, RED, RED_INK, STEEL,
+from .finishes import (BRASS, COPPER, CORK, FIRECLAY, GLASS, GOLD, HEMP, INK, IRON, MOLTEN, OAK, PAPER, RED, RED_INK, STEEL,
                        TIN, Finish, liquid)
 from .model import item
 from .outlines import arc, circle, rectangle, rounded, scaled, star, symmetric
@@ -163,7 +163,7 @@ def crisol(m, contents=None):
         pull = max(0, 1 - abs(y) / 2.6) * max(0, z - 7) / 4 * (x < 0)
         return x - 2.2 * pull, y, z - .7 * pull
 
-    m.loft([[with_lip(x, y, z) for x, y in circle(r, steps=48)] for r, z in wall], CLAY)
+    m.loft([[with_lip(x, y, z) for x, y in circle(r, steps=48)] for r, z in wall], FIRECLAY)
     m.lathe([(6.9, 5.4), (7.4, 5.4), (7.6, 7.2), (7, 7.2)], IRON, .1)
     m.rivets([(0, 6.3)], -7.5, .5, STEEL)
     m.tube([(7, -1.6, 6.3), (11.6, -1.8, 8), (11.6, 1.8, 8), (7, 1.6, 6.3)], .6, IRON)
