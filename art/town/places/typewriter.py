@@ -78,6 +78,12 @@ def typewriter(keys=None, corners=None):
     extrude(well, .01, (0, 0, .017), plain("100c0a"), (-90, 0, 0))
     rounded((.44, .1, .085), (0, .13, .05), body, .01)
     for side, edge in ((-1, left), (1, right)):
+        beam((side * .1 - .02, -.08, .03), (side * .1 - .02, .05, .02), .004, steel())
+        if not corners:
+            extrude([(-.125, 0), (.19, 0), (.19, .11), (.08, .11), *spline([(.06, .085), (0, .055), (-.125, .036)])],
+                    .02, (side * .229, 0, 0), body, 90)
+            tube([(side * .229, y, z) for y, z in ((.06, .086), (0, .056), (-.12, .037))], .0014, line)
+            continue
         # The plate runs straight back from the top row and slants in towards the front.
         profile = [(back, 0), (.19, 0), (.19, .11), (.08, .11), (.06, .085), (back, .077)]
         slant = Vector((edge - side * .229, -.125 - back, 0))
@@ -86,7 +92,6 @@ def typewriter(keys=None, corners=None):
             tube([(0, y, z) for y, z in ((0, .078), (-slant.length, .037))], .0014, line)
         extrude(profile, .02, (side * .229, 0, 0), body, 90)
         tube([(side * .229, y, z) for y, z in ((.06, .086), (back, .078))], .0014, line)
-        beam((side * .1 - .02, -.08, .03), (side * .1 - .02, .05, .02), .004, steel())
     rounded((.27, .017, .01), (-.02, -.079, .036), polished("4a2410", "b06c34", 5), .004)
     left, right = left - .011, right + .011
     rounded((right - left, .04, .036), ((right + left) / 2, -.122, .018), body, .009)
