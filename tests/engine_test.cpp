@@ -132,7 +132,7 @@ TEST_F(Engine, AMalformedEmitterFileIsReportedAndEmitsNothing) {
     };
     device.assetFolder = device.folder.path();
     for (const std::string& file :
-         {good, std::string(), good.substr(0, 200), std::string("<other/>"), with("\"36\"", "\"1e9\""),
+         {good, std::string(), good.substr(0, 200), std::string("<other/>"), with("\"16\"", "\"1e9\""),
           with("\"2.6\"", "\"nan\""), with("\"2.6\"", "\"0\""), with("Graficos/", "../")}) {
         writeFile(device.assets() / "test.pex", file);
         device.warnings.clear();

@@ -80,6 +80,23 @@ def glint(sprite, rays, edge):
     return sprite.show(ramp(glow, edge, "#ffffff"), glow)
 
 
+def note(sprite):
+    """A golden quaver, inked round and haloed: a tune made visible."""
+    head = sprite.blurred(np.hypot(*(((sprite.x - 12.2) * 0.9 + (sprite.y - 23) * 0.42) / 5.4,
+                                     ((sprite.y - 23) * 0.9 - (sprite.x - 12.2) * 0.42) / 3.7)) < 1, 0.3) > 0.5
+    stem = sprite.stroke(2.4, [(16.6, 22), (16.6, 5.2)])
+    flag = sprite.stroke(2.6, [(16.6, 5.5), (19, 8.6), (22.6, 11), (24.4, 14.6), (23.2, 19)])
+    shape = head | stem | flag
+    ink = sprite.grown(shape, 1.7)
+    halo = sprite.blurred(sprite.grown(shape, 2.4), 2.2) * fade(np.maximum(abs(sprite.u), abs(sprite.v)), 1, 0.8)
+    sprite.paint(halo, "#fff0b0", 0.85)
+    sprite.paint(sprite.blurred(ink, 0.35), "#2a1406")
+    sprite.paint(sprite.blurred(shape, 0.3), "#ffcc3a")
+    shine = sprite.disc(10.6, 21.4, 2.1) | sprite.stroke(0.9, [(15.9, 20), (15.9, 7)])
+    sprite.paint(sprite.blurred(shine & shape, 0.4), "#fff8d8", 0.9)
+    return sprite
+
+
 def water(sprite, opacity, breadth, lean=0):
     """Streaks and beads that run down the picture, or `lean` degrees clockwise from that."""
     width, height = sprite.size
@@ -113,7 +130,7 @@ PARTICLES = [
     ("spark.png", (8, 32), spark, 0.7),
     ("spark_with_trail.png", (8, 32), spark, 1.2),
     ("flare.png", (128, 128), glint, 10, "#ff9a2e"),
-    ("particula.png", (32, 32), glint, 4, "#ffffff"),
+    ("particula.png", (32, 32), note),
     ("water1.png", (128, 256), water, 1.0, 0.75),
     ("water2.png", (128, 256), water, 0.5, 0.8),
     ("water4.png", (128, 256), water, 0.4, 0.95),

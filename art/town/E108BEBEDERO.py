@@ -35,33 +35,44 @@ def vivid(image):
     return Image.alpha_composite(edged, ImageEnhance.Color(ImageEnhance.Brightness(image).enhance(1.25)).enhance(1.35))
 
 
+def shadowed(image):
+    """Vivid, with her shadow on the bottom straight below her, so that it holds when the game turns her round."""
+    fish = vivid(image)
+    shadow = Image.new("RGBA", image.size, "#02120e")
+    alpha = image.getchannel("A").point(lambda a: 255 if a > 60 else 0).filter(ImageFilter.GaussianBlur(5))
+    shadow.putalpha(alpha.point(lambda a: a * .62))
+    under = Image.new("RGBA", image.size)
+    under.paste(shadow, (0, round(image.height * .34)))
+    return Image.alpha_composite(under, fish)
+
+
 @model
 def piranha():
-    """Side on, facing +X: all jaw."""
-    back, belly, fin = metal("6c7478", .4, "a8a060", .2, 9, .3), glow("ff4008", 1), plain("14141a", .6)
-    ball((.5, .12, .34), (0, 0, .03), back)
-    ball((.42, .125, .24), (.04, -.012, -.1), belly)
-    ball((.25, .06, .1), (-.42, 0, 0), back)
+    """Side on, facing +X: all jaw. Round-bodied and lit, silver back and an ember belly."""
+    back, belly, fin = metal("6c7478", .4, "a8a060", .2, 9, .3), plain("d84a16", .45), plain("24242a", .6)
+    ball((.5, .2, .34), (0, 0, .03), back)
+    ball((.42, .2, .24), (.04, -.03, -.1), belly)
+    ball((.25, .09, .1), (-.42, 0, 0), back)
     for outline, mat in (([(-.55, 0), (-.86, .3), (-.77, 0), (-.86, -.3)], fin),
                          ([(.08, .3), (-.14, .54), (-.2, .4), (-.34, .22)], fin),
                          ([(-.1, -.28), (-.32, -.47), (-.44, -.1)], belly)):
         extrude(outline, .03, (0, 0, 0), mat)
-    extrude([(.08, -.06), (-.16, -.1), (-.08, -.22)], .02, (0, -.15, 0), plain("a02010"))
-    tube([(.14, -.11, .18), (.07, -.135, .04), (.14, -.145, -.14)], .012, fin)
-    extrude([(.2, -.07), (.52, .06), (.6, -.12), (.4, -.2)], .02, (0, -.13, 0), plain("200808"))
-    tube([(.18, -.13, -.14), (.4, -.13, -.23), (.61, -.13, -.15)], [.04, .06, .04], belly)
+    extrude([(.08, -.06), (-.16, -.1), (-.08, -.22)], .02, (0, -.21, 0), plain("a02010"))
+    tube([(.14, -.19, .18), (.07, -.215, .04), (.14, -.205, -.14)], .014, fin)
+    extrude([(.2, -.07), (.52, .06), (.6, -.12), (.4, -.2)], .02, (0, -.17, 0), plain("200808"))
+    tube([(.18, -.17, -.14), (.4, -.16, -.23), (.61, -.14, -.15)], [.04, .06, .04], belly)
     for x, z, way in ((.33, -.17, 1), (.45, -.18, 1), (.56, -.14, 1), (.38, .005, -1), (.49, .05, -1)):
-        extrude([(x - .048, z), (x + .048, z), (x, z + way * .125)], .02, (0, -.16, 0), glow("fff8e8", 1.3))
-    ball((.075, .04, .075), (.29, -.1, .15), glow("ffd840", 1.3))
-    ball((.035, .02, .04), (.305, -.135, .145), plain("080404"))
-    rod((.19, -.15, .25), (.39, -.15, .17), .022, fin)
+        extrude([(x - .048, z), (x + .048, z), (x, z + way * .125)], .02, (0, -.19, 0), plain("f6f0e0", .3))
+    ball((.075, .04, .075), (.29, -.15, .15), glow("ffd840", 1.1))
+    ball((.035, .02, .04), (.305, -.18, .145), plain("080404"))
+    rod((.19, -.19, .25), (.39, -.19, .17), .022, fin)
 
 
 cam = open_box()
 room.flat("water-fill.png", water())
 key = cam.fit(items.llaveverde(turn=(-86, 0, 32)), room.box("e108llave.png"), on=.004, fill=.9)
 room.cutout("e108llave.png", key, retouch=vivid)
-fish = cam.fit(piranha(turn=(-90, 0, 0)), room.box("e108pirana.png"), on=.2, fill=.96)
-room.sprite("e108pirana.png", crisp(fish), retouch=vivid)
+fish = cam.fit(piranha(turn=(-90, 0, 0)), room.box("e108pirana.png").part(.05, 0, .95, .64), on=.2, fill=.96)
+room.sprite("e108pirana.png", crisp(fish), retouch=shadowed)
 hook = cam.fit(items.anzuelo(turn=(-90, 0, 0)), room.box("e113anzuelo.png"), on=.1, fill=.94)
 room.sprite("e113anzuelo.png", hook, retouch=vivid)

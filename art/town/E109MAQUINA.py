@@ -25,7 +25,9 @@ spot((-.6, -.3, .9), (0, 0, .07), "ffe0b0", 22, 36, 1, .12)
 box((2, 1.4, .04), (0, 0, -.024), polished("34190c", "8e5428", 2))
 box((.9, .5, .004), (-.1, .06, -.002), cloth("3c5c48", 9))
 levels = [level for letters, level in zip(ROWS, ROW_LEVELS) for _ in letters]
-typewriter([cam.on(key.x, key.y, level) for key, level in zip(room.boxes("e109tecla.png"), levels)])
+# Its front corners are cut back on a slant, so that the back arrow lies on the baize and the Z row keeps its room.
+typewriter([cam.on(key.x, key.y, level) for key, level in zip(room.boxes("e109tecla.png"), levels)],
+           corners=(cam.on(92, 262, .036).x, cam.on(402, 262, .036).x))
 props.mug(at=cam.on(484, 170), turn=-30)
 props.papers(3, .04, at=cam.on(520, 300, .002), scale=.7)
 props.book_pile(2, at=cam.on(-70, 120), turn=80, scale=.8)

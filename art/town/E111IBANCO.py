@@ -62,7 +62,8 @@ ingot = cam.fit(items.lingote(turn=(-14, 0, 0)), room.box("e111lingote.png"), de
 with inside(strongbox):
     rounded((.5, .2, .05), (0, .16, SILL + .02), cloth("6a1c20"))
 room.cutout("e111lingote.png", ingot, over="e111abierto.jpg")
-tool = cam.fit(items.herramienta(turn=(-14, 17, 0), scale=(1.3, 1.3, 1)), room.box("e111herramienta.png"), on=0,
-               fill=.93)
+# Drawn in the right of its box, clear of the back arrow and the bag.
+tool = cam.fit(items.herramienta(turn=(-14, 11, 0), scale=(1.3, 1.3, 1)),
+               room.box("e111herramienta.png").part(.34, .06, 1, 1), on=0, fill=.93)
 spot((-1.3, 2, 2.6), tool.location + Vector((0, 0, .15)), "ffe0b0", 300, 17, .9, .1).visible_glossy = False
 room.cutout("e111herramienta.png", tool)

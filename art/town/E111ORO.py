@@ -1,6 +1,6 @@
 """The board inside the safe: nine silver bars pen in the gold one."""
 import numpy as np
-from PIL import Image
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from kit.studio import *
 from town.places.safe import BOARD, BOARD_CENTRE, BOARD_PX, laid_out, on_board, safe, starting_bars
@@ -29,10 +29,28 @@ def burnished(picture):
     return Image.fromarray(pixels.clip(0, 255).astype("u1"))
 
 
+def glinting(picture):
+    """Burnished, with a star of light on the gold's bevel: it outshines the silver."""
+    picture = burnished(picture)
+    glow = Image.new("RGBA", picture.size)
+    draw = ImageDraw.Draw(glow)
+    for (u, v), reach in (((.3, .1), .26), ((.76, .84), .14)):
+        x, y, r = u * picture.width, v * picture.height, reach * picture.width
+        for dx, dy, length in ((1, 0, r), (0, 1, r * 1.5), (.7, .7, r * .45), (.7, -.7, r * .45)):
+            draw.line((x - dx * length, y - dy * length, x + dx * length, y + dy * length), (255, 250, 225, 235), 2)
+        draw.ellipse((x - r * .22, y - r * .22, x + r * .22, y + r * .22), (255, 252, 236, 255))
+    halo = glow.filter(ImageFilter.GaussianBlur(3))
+    halo.putalpha(halo.getchannel("A").point(lambda a: a * .8))
+    shine = Image.alpha_composite(halo, glow)
+    shine.putalpha(ImageChops.multiply(shine.getchannel("A"), picture.getchannel("A").filter(ImageFilter.MaxFilter(9))))
+    return Image.alpha_composite(picture, shine)
+
+
 # Something for the bars to mirror.
 windows = [fill(BOARD + Vector(offset), BOARD, colour, watts, size) for offset, colour, watts, size in
            (((-.55, -1.3, .25), "ffffff", 9, .9), ((1, -1, -.2), "98b8f0", 5, 1))]
 for file, size in zip(("e111oro.png", "e111plata.png"), starting_bars()):
     piece, = laid_out(strongbox, [(*BOARD_CENTRE, size[2] - 1, size[3] - 1, 0, size[5])])
     piece.parent = None  # or its bevels would mirror the red velvet
-    room.sprite(file, crisp(piece), show(windows), hide(strongbox), box=(*BOARD_CENTRE, *size[2:4]), retouch=burnished)
+    room.sprite(file, crisp(piece), show(windows), hide(strongbox), box=(*BOARD_CENTRE, *size[2:4]),
+                retouch=glinting if size[5] else burnished)

@@ -11,7 +11,8 @@ nature.desert(cam, "town", clear=[(190, 180, 400, 150), (230, 290, 300, 130)],
               ruts=[[(262, 356), (226, 250), (204, 204), (199, 186)]],
               paths=[[(230, 290), (150, 262), (104, 245)], [(240, 270), (320, 232), (356, 208)]],
               mesas=[(455, 90, 52), (205, 70, 84)], mood=dict(towards=(.5, .78, -.36), clouds=1))
-store = bodega(lit=True, at=cam.at(gate.x, 0, DEPTH).xy.to_3d(), turn=14)
+# The gate is drawn narrower, towards the right of its box, to keep its lower left clear of the back arrow.
+store = bodega(lit=True, gate=(-.42, 1, 0, GATE[3]), at=cam.at(gate.x, 0, DEPTH).xy.to_3d(), turn=14)
 with inside(store):
     props.barrel(at=(-1.9, -.6, 0))
     props.barrel("broken", at=(-2.7, -.8, 0))

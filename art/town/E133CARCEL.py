@@ -1,4 +1,5 @@
 """Flaco's cell. He counted the days, grew thin and left through the bars; his ball and his notes stayed."""
+import numpy as np
 from PIL import Image
 
 from ink import clues
@@ -57,11 +58,11 @@ props.straw(3.6, .7, 110, at=(.1, 3.4, .02))
 props.cobweb(.7, at=(-1.93, BACK - .05, 2.15))
 buildings.leaf(1, 2.3, "bars", handle=False, at=(-1.85, 1.62, 0), turn=4)
 
-notes = room.box("POP03")
-for dx, dy, turn in ((-20, -2, 24), (20, 0, -20)):
+notes = room.box("POP03").moved(11, 0)  # drawn clear of the back arrow, within their touch area
+for dx, dy, turn in ((-16, -2, 24), (18, 0, -20)):
     box((.26, .32, .002), cam.on(notes.x + dx, notes.y + dy, .035 + dx * .0001), paper("d8c498"), turn)
 with group(cam.on(notes.x, notes.y + 1, .08), (-72, 0, -5)):
-    box((.42, .002, .3), (0, 0, 0), paper("fcf0d0"))
+    box((.38, .002, .28), (0, 0, 0), paper("fcf0d0"))
     decal(clues.bottle_shelf((440, 340), (50, 28, 16), shelf="left"), .24, (0, -.003, -.035))
     for z in (.115, .085):
         tube([(-.17 + i * .017, -.003, z + U(-.007, .007)) for i in range(20)], .0025, plain("32200e"), steps=2)
@@ -78,13 +79,21 @@ for i in range(7):
     rod((-.98 + i * .06, 1.5, 1.9), (-.98 + i * .06, 1.95, 1.9), .009, iron())
 fill((.7, 1.8, 1.6), (1.7, 3, .4), "88b0e0", 10, .5)
 
+# The ball sits on the floor by the wall; its chain drops slack from a staple, piles beside it and climbs to its eye.
 area = room.box("e133bola.png")
-weight = cam.fit(items.bola(chain=False), (area.x, area.bottom - 28, 48, 52), on=.02, fill=1)
-depth = cam.depth(weight.location)
-eye = cam.at(area.x, area.top + 8, depth)
-box((.2, .04, .2), cam.on_wall(area.x + .5, area.top + 2, BACK - .04), iron(.5))
-rod(cam.on_wall(area.x, area.top + 2, BACK), eye + Vector((0, 0, .05)), .018, iron())
-ring(.05, .014, eye + Vector((0, 0, .04)), iron(.2), (90, 0, 0))
-chain = props.chain([eye, cam.at(area.x, area.bottom - 50, depth)], .1, metal("585860", .35, amount=.1))
+weight = cam.fit(items.bola(chain=False), (area.x - 7, area.bottom - 24, 40, 44), on=.02, fill=1)
+low, high = bounds(weight)
+centre, radius = (low + high) / 2, (high.x - low.x) / 2
+drop, base = area.x + 17, cam.project(Vector((0, BACK, 0)))[1]
+staple = cam.on_wall(drop, area.top + 4, BACK - .04)
+box((.2, .04, .2), cam.on_wall(drop + .5, area.top + 2, BACK - .04), iron(.5))
+ring(.05, .014, staple - Vector((0, .03, .06)), iron(.2), (90, 0, 0))
+along_wall = [cam.on_wall(drop + U(-.6, .6), y, BACK - .05) for y in np.linspace(area.top + 10, base - 3, 7)]
+heap = [cam.on(x, y, .025) for x, y in ((drop + 3, base + 2), (drop + 7, base + 5), (drop + 4, base + 9),
+                                         (drop - 1, base + 8), (drop + 2, base + 4), (drop - 3, base + 6))]
+shoulder = centre + Vector((radius * .82, -radius * .35, radius * .52))
+eye = Vector((centre.x, centre.y, high.z - .01))
+chain = props.chain([staple - Vector((0, .03, .1)), *along_wall, *heap, shoulder, eye], .085,
+                    metal("585860", .35, amount=.1))
 room.cutout("e133bola.png", [weight, chain], shadow=.8)
 room.elsewhere("e126segueta.png")

@@ -51,6 +51,8 @@ void E113BODEGA(Room& room) {
 
 void E113ICAJA(Room& room) {
     room.borrowBackground("E108BEBEDERO.jpg").set({.scaleY = -1}).desaturate(0.2);
+    // The cellar's own dust over the trough's boards, with the clean prints of the drill and the key.
+    room.picture("e113polvo.png", centred(238, 160, 452, 252));
     const Object key = room.picture("e113llave.png", centred(361.75, 200, 56, 50)).mirrored().set({.rotation = -90});
     room.pickUp(key, Flag::llavept, Item::llavem);
     room.pickUp(room.picture("e113taladro.png", centred(212.5, 182.5, 165, 100)), Flag::taladrot, Item::taladro);

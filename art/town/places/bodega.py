@@ -41,29 +41,33 @@ def _lock(bolts):
         decal(emblems.horseshoe(320, (38, 22, 14), rough=0), .26, (0, -.02, 0))
 
 
-def _gate(gate, bolts):
+def _gate(gate, rect, bolts):
+    left, right = rect[0], rect[1]
+    leaf = (right - left) / 2
     for hung, side in zip(gate.leaves, (1, -1)):
         with inside(hung):
             for z in (.14, 1.1, 1.75, 2.12):
-                for i in range(6):
+                for i in range(round(leaf * 6)):
                     ball((.022, .016, .022), (side * (.085 + i * .166), -.022, z), iron(.3), sides=8)
-            ring(.11, .016, (side * .5, -.05, .68), iron(.3), (84, 0, 0))
-            ball(.04, (side * .5, -.035, .79), iron(.3), sides=10)
-    with inside(gate.leaves[0]), group(LOCK - gate.leaves[0].location + Vector((0, .02, 0))):
+            ring(.11, .016, (side * leaf / 2, -.05, .68), iron(.3), (84, 0, 0))
+            ball(.04, (side * leaf / 2, -.035, .79), iron(.3), sides=10)
+    lock = LOCK + Vector(((left + right) / 2, 0, 0))
+    with inside(gate.leaves[0]), group(lock - gate.leaves[0].location + Vector((0, .02, 0))):
         _lock(bolts)
     rock = stone("8c7460", "d0b490", 1.2)
-    for side in (-1, 1):
+    for side, edge in ((-1, left), (1, right)):
         for i in range(6):
             width = .44 if i % 2 else .3
-            roughen(rounded((width, .4, .365), (side * (1 + width / 2), .1, .1875 + i * .375), rock, .03), .008, 6)
-    box((3.1, .44, .3), (0, .1, 2.4), wood(), bevel=.03)
+            roughen(rounded((width, .4, .365), (edge + side * width / 2, .1, .1875 + i * .375), rock, .03), .008, 6)
+    box((right - left + 1.1, .44, .3), ((left + right) / 2, .1, 2.4), wood(), bevel=.03)
 
 
 @model
-def bodega(bolts=True, lit=False):
-    """The origin is on the ground under the gate; it spans x -4.2 to 1.8. Parts: "door", "door2"."""
+def bodega(bolts=True, lit=False, gate=GATE):
+    """The origin is on the ground under the middle of the full gate; it spans x -4.2 to 1.8. Parts: "door",
+    "door2". `gate` narrows the gate's rect where a room needs it clear of something."""
     with seeded("bodega"):
-        gate = Door(GATE, "plank", GREEN, double=True, frame=0, handle=False, wear=.42)
+        rect, gate = gate, Door(gate, "plank", GREEN, double=True, frame=0, handle=False, wear=.42)
         crest = spline([(-1.8, 4.1), (-1.3, 4.25), (-1, 4.8), (0, 5.35), (1, 4.8), (1.3, 4.25), (1.8, 4.1)], 4)
         skyline = [(-4.2, 4.1), *crest]
         buildings.wall(-4.2, 1.8, 0, 4.1, "adobe", MUD, [gate, Window(-2.7, GREEN, bars=True, size=(.8, .9), sill=1.5)],
@@ -75,7 +79,7 @@ def bodega(bolts=True, lit=False):
         box((5.7, 3, .2), (-1.2, 1.7, 3.7), plaster(MUD))
         for x in (-3.7, -2.9, -2.1):
             rod((x, .2, 3.4), (x, -.5, 3.4), .09, wood())
-        _gate(gate, bolts)
+        _gate(gate, rect, bolts)
         buildings.sign("VINOS", 2.7, .62, "5a2030", "f0d894", at=(0, -.04, 3.1))
         props.keg(at=(0, -.12, 3.9), scale=1.7)
         box((1, .6, .08), (0, -.25, 3.86), wood())

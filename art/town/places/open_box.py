@@ -18,7 +18,7 @@ def _scars(pen):
 
 
 def _wear(x, y):
-    """Split boards, iron straps over the rim, and a spider's corner."""
+    """Split boards and iron straps over the rim. No cobweb: the trough's is under water, the others lay their own."""
     for split in (((-x, -.2), (-.3, -.19), (-.2, -.21), (-.05, -.2)), ((x, .25), (.4, .24), (.33, .255), (.2, .25))):
         tube([(*point, 0) for point in split], [.006, .005, .003, .001], plain("140c08"), steps=1)
     for side in (-1, 1):
@@ -27,7 +27,6 @@ def _wear(x, y):
             box((.04, .062, .006), at, iron(.45, 6))
             box((.04, .006, WALL), at - Vector((0, side * .028, WALL / 2)), iron(.45, 6))
             ball((.009, .009, .008), at + Vector((0, 0, .002)), brass(), sides=12)
-    props.cobweb(.7, "right", at=(x, -y, WALL - .03), turn=(90, 0, 0), scale=.26)
 
 
 def open_box(upside_down=False):

@@ -45,29 +45,28 @@ def _wedge(sections, mat):
 
 @model
 def _head():
-    """In pixels, gaping towards -X from its origin on the neck."""
-    hide, pink = material("40401c", "74702c", 20, .45), plain("c04848", .4)
+    """In pixels, pointing towards -X from its origin on the neck: jaws shut, tasting the air."""
+    hide = material("40401c", "74702c", 20, .45)
     with group(turn=(0, 14, 0)):
         _wedge([(4, 4, -4, 4), (-2, 9, -4, 6.5), (-9, 9.5, -2, 7), (-17, 7, -1, 6), (-24, 4.5, -.5, 4.6),
                 (-26, 1.5, .8, 3)], hide)
-        _wedge([(-3, 6, -4, 0), (-12, 7, -2.6, 0), (-23, 3.4, -1, 1)], pink)
         for side in (-1, 1):
             ball(2.7, (-14.5, side * 6.3, 3.6), glow("ffc020", 1.1))
             ball((.65, 1, 2.2), (-14.9, side * 8.2, 3.6), plain("080404"))
             tube([(-19, side * 6.2, 4.8), (-15, side * 7.6, 6.2), (-10.5, side * 7, 7)], [.8, 1.3, .7], plain(UMBER))
             tube([(-11.5, side * 8.3, 3), (-6, side * 9.4, 1), (-1, side * 8.4, -1)], [1, 1.6, .8], plain(UMBER))
-            tube([(-24.5, side * 3.6, .6), (-17, side * 6.4, 0), (-8, side * 8.6, -1.2), (-3, side * 8, -3)], .8,
+            # The lip line, and the pit between eye and nostril.
+            tube([(-25.5, side * 2.6, .4), (-17, side * 6.6, -.4), (-8, side * 8.9, -1.6), (-2, side * 8.2, -3)], .7,
                  plain(CREAM))
-            tube([(-21, side * 3.6, 0), (-22, side * 3.6, -4), (-20, side * 3.4, -8.5)], [1.2, .95, .15],
-                 plain("ffffff", .3))
+            ball(.8, (-20.5, side * 5.6, 2), plain("140c08"))
             ball(.7, (-23.5, side * 3.6, 3), plain("080404"))
-    with group((0, 0, -2), (0, -32, 0)):
+    with group((0, 0, -2), (0, 12, 0)):
         _wedge([(3, 4, -3, 3), (-4, 7.5, -4, 1), (-14, 6, -3, .4), (-22, 3, -2, .2), (-23.5, 1, -1.2, 0)],
                plain("d8c488", .5))
-        _wedge([(-2, 5, -1, 4), (-12, 4.8, -1, 1.3), (-21, 2, -.6, .8)], pink)
-    for fork in (-3, 3):
-        tube([(-8, 0, -4), (-20, 0, -7.5), (-28, 0, -5.5), (-33, 0, -7), (-39, 0, -7 + fork)], [.9, .9, .8, .7, .25],
-             plain("701018"))
+    with group(turn=(0, 14, 0)):
+        for fork in (-2.6, 2.6):
+            tube([(-20, 0, -.3), (-27, 0, -.7), (-32, 0, .5), (-36, 0, -.5), (-41, 0, -.1 + fork)],
+                 [.8, .8, .7, .6, .22], plain("701018"))
 
 
 def rattlesnake(cam, depth):

@@ -1,6 +1,7 @@
 """The bank's safe: a dial on its door and, behind that, a board of sliding bars over the ingot's shelf."""
 from ink import emblems
-from PIL import Image, ImageDraw, ImageOps
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter, ImageOps
 
 from kit import game, items, props
 from kit.core import *
@@ -119,19 +120,61 @@ def _slab(left, top, right, bottom, out, mat):
         on_board((left + right) / 2, (top + bottom) / 2, out - .02), mat, bevel=.003)
 
 
+def _pinstripes():
+    """The door's gilt line and red inner line, run round the board's rails at 1000 px to the metre."""
+    width, height = round(393 * BOARD_PX * 1000), round(380 * BOARD_PX * 1000)
+    sheet = Image.new("RGBA", (width, height))
+    draw = ImageDraw.Draw(sheet)
+    px = BOARD_PX * 1000
+    frame = [(x - 60) * px for x in (94, 419)], [(y + 50) * px for y in (-20, 299)]
+    draw.rounded_rectangle((frame[0][0], frame[1][0], frame[0][1], frame[1][1]), 14, outline=GILT, width=5)
+    draw.rounded_rectangle((frame[0][0] + 9, frame[1][0] + 9, frame[0][1] - 9, frame[1][1] - 9), 8,
+                           outline="#b04028", width=3)
+    # Chips in the green enamel, down to the steel.
+    for _ in range(60):
+        x, y, r = U(0, width), U(0, height), U(1.5, 5)
+        draw.ellipse((x - r, y - r * U(.5, 1), x + r, y + r), (150, 150, 140, round(U(90, 170))))
+    return sheet
+
+
+def _worn_velvet():
+    """Where the bars have slid for years the nap is rubbed pale; grime gathers in the corners of the cells."""
+    width, height = 660, 646
+    sheet = Image.new("RGBA", (width, height))
+    draw = ImageDraw.Draw(sheet, "RGBA")
+    cell_w, cell_h = width / 6, height / 6
+    for lane in range(6):
+        for _ in range(2):
+            x, y, start, run = (lane + .5) * cell_w + U(-16, 16), (lane + .5) * cell_h + U(-16, 16), U(0, 300), U(120, 340)
+            draw.line((x, start, x + U(-3, 3), start + run), (230, 160, 140, round(U(8, 14))), round(U(18, 30)))
+            draw.line((start, y, start + run, y + U(-3, 3)), (230, 160, 140, round(U(8, 14))), round(U(18, 30)))
+    for column in range(7):
+        for row in range(7):
+            x, y = column * cell_w, row * cell_h
+            draw.ellipse((x - 14, y - 14, x + 14, y + 14), (20, 6, 4, 90))
+    return sheet.filter(ImageFilter.GaussianBlur(6))
+
+
 def _board():
-    """Six lanes each way, and a chute under the gold bar's."""
-    _slab(60, -50, 453, 330, -.012, metal("2c3034", .4, "3a2c1c", .1))
+    """Six lanes each way, and a chute under the gold bar's, on the safe's own green enamel and brass."""
+    _slab(60, -50, 453, 330, -.012, _paint())
+    decal(_pinstripes(), 393 * BOARD_PX, on_board(256.5, 140, -.011), shine=.12)
     for column in range(6):
         for row in range(6):
             x, y = 119 + column * 275 / 6, 5 + row * 269 / 6
             _slab(x + .3, y + .3, x + 45.5, y + 44.5, 0, cloth("80281c" if column == 3 else "44121c", 9))
     _slab(249, 274, 305, 345, 0, cloth("80281c", 9))
+    decal(_worn_velvet(), 275 * BOARD_PX, on_board(256.5, 139.5, .0008))
     for rail in ((104, -10, 119, 289), (394, -10, 409, 289), (119, -10, 394, 5), (119, 274, 249, 289),
                  (305, 274, 394, 289), (237, 289, 249, 345), (305, 289, 317, 345)):
         _slab(*rail, .014, metal("d0a048", .3, "4e3818", .15, 4))
-    for x, y in [(x, y) for x in (111.5, 401.5) for y in range(-2, 290, 47)] + [(x, 281.5) for x in (160, 205, 350)]:
-        ball((.008, .005, .008), on_board(x, y, .014), iron(.1), sides=12)
+    # Brass rivets down every rail, as on the door's edges.
+    rivets = [(x, y) for x in (111.5, 401.5) for y in np.arange(-2, 290, 23.5)]
+    rivets += [(x, -2.5) for x in np.arange(135, 390, 23.5)]
+    rivets += [(x, 281.5) for x in [*np.arange(135, 240, 23.5), *np.arange(320, 390, 23.5)]]
+    rivets += [(x, y) for x in (243, 311) for y in (305, 328)]
+    for x, y in rivets:
+        ball((.009, .006, .009), on_board(x, y, .014), brass(), sides=12)
     for y in (282, 300):
         extrude([(-.042, 0), (0, -.03), (.042, 0), (.042, .018), (0, -.012), (-.042, .018)], .003,
                 on_board(277, y, .002), glow("ffcc50", 1.1))
@@ -139,7 +182,8 @@ def _board():
         for i in range(5):
             props.gear(.3, "brass" if i % 2 else "tin", at=on_board(x + i % 2 * 4 - 2, 60 + i * 39, -.004), scale=.17)
     for x in (178, 356):
-        _dollar(.055, on_board(x, 306, -.01))
+        _dollar(.07, on_board(x, 310, -.01))
+    lettering("MALASUERTE", .026, on_board(256.5, -20, -.01), plain(GILT[1:], .4, .4), spacing=1.3)
 
 
 @model

@@ -94,8 +94,20 @@ def _inside():
     buildings.wall(-2.6, 2.6, 0, 3.4, "brick", "8a5840", y=3.4)
     forge(at=(-.25, 2.9, 0))
     props.anvil(at=(.3, 1.7, 0), turn=-15)
-    box((1.6, .04, 2.4), (-1.85, .7, 1.2), plain("0e0a08"))  # so that the raised sash leaves a plain dark gap
-    box((.04, .6, 2.4), (-1.05, .42, 1.2), plain("0e0a08"))
+    # Behind the window: the smith's tongs and shoes on a rail, against soot-dark brick lit by the forge.
+    buildings.wall(-2.6, -.9, 0, 2.6, "brick", "6a4030", y=1.9)
+    box((.04, 1.5, 2.6), (-.9, 1.15, 1.3), plain("1a1210"))
+    props.tool_rack(at=(-1.75, 1.86, 2.02), scale=1.5)
+    # The side hearth's coals, just above the sill as seen from the street, and the glow they throw up the wall.
+    box((.9, .5, 1.28), (-1.95, 1.55, .64), stone("3c3430", "7a6a5c", 1.5))
+    for _ in range(70):
+        x, y = U(-2.36, -1.54), U(1.34, 1.76)
+        hot = rnd.random() > .3
+        lump(U(.03, .05), (x, y, 1.3 + U(0, .06)), glow(pick(("ff5010", "e02c08", "ff8820")), 1.8) if hot else
+             plain("0c0808"), detail=1)
+    for _ in range(14):
+        ball(U(.004, .008), (U(-2.2, -1.6), U(1.4, 1.7), U(1.45, 1.85)), glow("ffb040", 6), sides=6)
+    lamp((-1.95, 1.45, 1.6), "ff6a1c", 120, .3)
     lamp((-1.3, 2.3, 1.7), "ff9848", 90, .2)
     lamp((-.5, .9, 1.9), "ffc080", 30, .2)
 

@@ -64,25 +64,40 @@ def _carriage(body):
 
 
 @model
-def typewriter(keys=None):
-    """0.48 wide, its origin under the middle row. `keys` gives the places of the 26 key tops, row by row."""
+def typewriter(keys=None, corners=None):
+    """0.48 wide, its origin under the middle row. `keys` gives the places of the 26 key tops, row by row. `corners`,
+    a left and a right x inside the sides (.229), cuts the front corners back on a slant to there, as on the close-up."""
     body, line = metal("1c2a26", .28, "5a4028", .1, 6, 0), plain("d8a848", .4, .5)
     keys = keys or [Vector((.042 * i - .189 + (0, .011, .031)[row], .043 * (1 - row), ROW_LEVELS[row]))
                     for row, letters in enumerate(ROWS) for i in range(len(letters))]
     for letter, at in zip("".join(ROWS), keys):
         _key(letter, at)
-    box((.44, .26, .01), (0, .03, .012), plain("100c0a"))
+    back = .04  # where the cuts begin, beside the top row
+    left, right = corners or (-.229, .229)
+    well = [(-.22, .16), (.22, .16), (.22, back), (right - .009, -.1), (left + .009, -.1), (-.22, back)]
+    extrude(well, .01, (0, 0, .017), plain("100c0a"), (-90, 0, 0))
     rounded((.44, .1, .085), (0, .13, .05), body, .01)
-    for side in (-1, 1):
-        extrude([(-.125, 0), (.19, 0), (.19, .11), (.08, .11), *spline([(.06, .085), (0, .055), (-.125, .036)])], .02,
-                (side * .229, 0, 0), body, 90)
-        tube([(side * .229, y, z) for y, z in ((.06, .086), (0, .056), (-.12, .037))], .0014, line)
+    for side, edge in ((-1, left), (1, right)):
         beam((side * .1 - .02, -.08, .03), (side * .1 - .02, .05, .02), .004, steel())
+        if not corners:
+            extrude([(-.125, 0), (.19, 0), (.19, .11), (.08, .11), *spline([(.06, .085), (0, .055), (-.125, .036)])],
+                    .02, (side * .229, 0, 0), body, 90)
+            tube([(side * .229, y, z) for y, z in ((.06, .086), (0, .056), (-.12, .037))], .0014, line)
+            continue
+        # The plate runs straight back from the top row and slants in towards the front.
+        profile = [(back, 0), (.19, 0), (.19, .11), (.08, .11), (.06, .085), (back, .077)]
+        slant = Vector((edge - side * .229, -.125 - back, 0))
+        with group((side * .229, back, 0), (0, 0, math.degrees(math.atan2(slant.x, -slant.y)))):
+            extrude([(-slant.length, 0), (0, 0), (0, .077), (-slant.length, .036)], .02, (0, 0, 0), body, 90)
+            tube([(0, y, z) for y, z in ((0, .078), (-slant.length, .037))], .0014, line)
+        extrude(profile, .02, (side * .229, 0, 0), body, 90)
+        tube([(side * .229, y, z) for y, z in ((.06, .086), (back, .078))], .0014, line)
     rounded((.27, .017, .01), (-.02, -.079, .036), polished("4a2410", "b06c34", 5), .004)
-    rounded((.48, .04, .036), (0, -.122, .018), body, .009)
+    left, right = left - .011, right + .011
+    rounded((right - left, .04, .036), ((right + left) / 2, -.122, .018), body, .009)
     for y in (-.108, -.136):
-        box((.43, .0016, .001), (0, y, .0362), line)
-    lettering("MALASUERTE", .015, (0, -.122, .0364), line, (-90, 0, 0), thick=.0004, spacing=1.25)
+        box((right - left - .05, .0016, .001), ((right + left) / 2, y, .0362), line)
+    lettering("MALASUERTE", .015, ((right + left) / 2, -.122, .0364), line, (-90, 0, 0), thick=.0004, spacing=1.25)
     cylinder(.02, .04, (.168, -.052, 0), body)
     star_badge(.058, (.168, -.056, .044), (KEY_TILT - 90, 0, 0))
     _basket(body)
