@@ -330,6 +330,7 @@ TEST(Rooms, FarViewsFollowWhatWasDoneElsewhere) {
         {E204HUB, "e204cadena.png", portonca, false},
         {E204HUB, "e204maderos.png", maderosa, false},
         {E207MINAS, "e207oro.png", compuertaa, true},
+        {E207MINAS, "e207oro.png", orot, false, {compuertaa}},
         {E207MINAS, "e207abierto.png", palancasr, true},
         {E214ICASAA, "e214candado.png", candadoba, false, {agujeroa, poleac, baulf}},
         {E218ANEXO, "e218abierto.jpg", escritorioa, true},

@@ -4,7 +4,8 @@ namespace malasuerte {
 
 void E207MINAS(Room& room) {
     room.pickUp(room.picture("e405gancho.png", centred(232, 200, 61, 54)), Flag::ganchot, Item::gancho);
-    room.picture("e207oro.png", centred(369.125, 135.25, 34, 49)).opaque(room.has(Flag::compuertaa));
+    room.picture("e207oro.png", centred(369.125, 135.25, 34, 49))
+        .opaque(room.has(Flag::compuertaa) && !room.has(Flag::orot));
     room.picture("e207abierto.png", centred(27.625, 146, 73, 42)).opaque(room.has(Flag::palancasr));
     room.exit(topLeft(-20, 60, 180, 130), Scene::E208CARROS);
     room.exit(topLeft(300, 30, 200, 200), Scene::E209COMPUERTA);
