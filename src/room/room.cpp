@@ -51,7 +51,15 @@ void Room::playWhileHere(const std::string& sound, const Playback& playback) {
 }
 
 void Room::leaveLater(Ms delay, Scene scene) const {
-    game.after(delay, [&game = game, scene] { game.leave(scene); });
+    game.after(delay, [&game = game, scene] {
+        if (game.scene() != scene) game.leave(scene);
+    });
+}
+
+void Room::changeSceneLater(Ms delay, Scene scene) const {
+    game.after(delay, [&game = game, scene] {
+        if (game.scene() != scene) game.changeScene(scene);
+    });
 }
 
 Object Room::exit(const Box& area, Scene scene, const Condition& when) const {
@@ -65,8 +73,8 @@ Object Room::exit(const Object& target, Scene scene, const Condition& when) cons
 }
 
 Object Room::backArrow(Scene parent, const BackArrow& arrow) const {
-    const Object button = buttons_.picture(picturePath("Batras.png"), buttonAt(arrow.corner.x, arrow.corner.y));
-    if (arrow.stopsTouch || levelOf(scene_) != 1) button.stopsTouch();
+    const Object button =
+        buttons_.picture(picturePath("Batras.png"), buttonAt(arrow.corner.x, arrow.corner.y)).stopsTouch();
     return button.onTap([=, this] {
         play(SBoton);
         leave(parent, arrow.transition);

@@ -75,7 +75,6 @@ struct SwingDoor {
 
 struct BackArrow {
     Point corner{30, 200};
-    bool stopsTouch = false;  ///< in the town; beyond it the arrow always does
     Transition transition = Transition::crossfade;
 };
 
@@ -105,8 +104,10 @@ public:
 
     // Ways out.
     void leave(Scene scene, Transition transition = Transition::crossfade) const { game.leave(scene, transition); }
-    /// Leaves after the delay even if the player has gone elsewhere by then.
+    /// Leaves after the delay even if the player has gone elsewhere by then, unless they have gone there already.
     void leaveLater(Ms delay, Scene scene) const;
+    /// The same, but the bar stays as it is.
+    void changeSceneLater(Ms delay, Scene scene) const;
     Object exit(const Box& area, Scene scene, const Condition& when = {}) const;
     Object exit(const Object& target, Scene scene, const Condition& when = {}) const;
     Object backArrow(Scene parent, const BackArrow& arrow = {}) const;

@@ -76,7 +76,7 @@ void E130PIANO(Room& room) {
         });
         ++digit;
     }
-    room.backArrow(Scene::E129IGLESIA, {.corner = {220, 250}, .stopsTouch = true});
+    room.backArrow(Scene::E129IGLESIA, {.corner = {220, 250}});
 }
 
 }  // namespace malasuerte

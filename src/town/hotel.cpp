@@ -9,10 +9,8 @@ namespace {
 constexpr int recordChannel = 22;
 
 /// This arrow also takes the needle off the record.
-void backToOffice(Room& room, bool stopsTouch) {
-    room.backArrow(Scene::E116OFICINA, {.stopsTouch = stopsTouch}).onTap([&room] {
-        room.game.platform.stop(recordChannel);
-    });
+void backToOffice(Room& room) {
+    room.backArrow(Scene::E116OFICINA).onTap([&room] { room.game.platform.stop(recordChannel); });
 }
 
 using BeadRow = std::array<Object, 5>;
@@ -60,7 +58,7 @@ void E116IHOTEL(Room& room) {
 // The sign that shows how the key board is read on the abacus.
 void E115ROTULO(Room& room) {
     room.remark(room.borrowBackground("E115INFO.jpg"), Text::t115b);
-    room.backArrow(Scene::E116IHOTEL, {.stopsTouch = true});
+    room.backArrow(Scene::E116IHOTEL);
 }
 
 void E116OFICINA(Room& room) {
@@ -107,7 +105,7 @@ void E116ABACO(Room& room) {
 // The abacus has sprung a drawer, with the left suitcase's number in it.
 void E116RESUELTO(Room& room) {
     room.remark(room.background, Text::t116e);
-    backToOffice(room, true);
+    backToOffice(room);
 }
 
 // Rubbed with coal, the papers show the safe's four numbers.
@@ -128,7 +126,7 @@ void E116PAPELES(Room& room) {
     };
     room.itemUse(room.background,
                  {.flag = Flag::mrevelado, .item = Item::carbon, .effect = rub, .refusal = {Text::t116b}});
-    room.backArrow(Scene::E116OFICINA, {.stopsTouch = true});
+    room.backArrow(Scene::E116OFICINA);
 }
 
 // The record plays the piano's tune.
@@ -150,7 +148,7 @@ void E116HABITACION(Room& room) {
                                                                              .finished = playRecord,
                                                                              .refusal = {Text::t116a}});
     room.pickUp(room.picture("e116barra.png", centred(151.625, 235.875, 87, 48)), Flag::barrat, Item::barra);
-    backToOffice(room, false);
+    backToOffice(room);
 }
 
 }  // namespace malasuerte

@@ -18,7 +18,7 @@ void E112HUBHOTEL(Room& room) {
                  Scene::E113BODEGA);
     room.exit(topLeft(159, 95, 84, 160), Scene::E117HUBCENTRAL);
     room.exit(topLeft(243, 95, 137, 160), Scene::E115HOTEL);
-    room.backArrow(Scene::E105HUBD, {.corner = {25, 205}, .stopsTouch = true});
+    room.backArrow(Scene::E105HUBD, {.corner = {25, 205}});
 }
 
 // Five bolts that spring back after a swipe, but remember which way they last went.
@@ -87,7 +87,7 @@ void E115PHOTEL(Room& room) {
                            .sound = SItem,
                            .effect = turn,
                            .refusal = {Text::t115a, "ColocarMetal.wav"}});
-    room.backArrow(Scene::E115HOTEL, {.stopsTouch = true});
+    room.backArrow(Scene::E115HOTEL);
 }
 
 }  // namespace malasuerte

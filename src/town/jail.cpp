@@ -50,7 +50,7 @@ void E132CANDADO(Room& room) {
             if (!lock.matches()) return;
             room.play(SItem);
             room.set(Flag::candadoca);
-            room.game.after(500ms, [&game = room.game] { game.changeScene(Scene::E131SALIDA); });
+            room.changeSceneLater(500ms, Scene::E131SALIDA);
         });
     }
     room.backArrow(Scene::E131SALIDA);

@@ -57,7 +57,7 @@ void E108BEBEDERO(Room& room) {
                                    .conceal = {key, 500ms, 750ms},
                                    .effect = fish,
                                    .refusal = {Text::t108a}});
-    room.backArrow(Scene::E106COMISARIA, {.stopsTouch = true});
+    room.backArrow(Scene::E106COMISARIA);
 }
 
 // The desk's drawer opens once the typewriter has been given its word.
