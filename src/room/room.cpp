@@ -82,18 +82,24 @@ Object Room::backArrow(Scene parent, const BackArrow& arrow) const {
 }
 
 void Room::swingDoor(const Object& spot, const Object& open, Scene inside, const SwingDoor& door) const {
+    if (door.lockedUntil) {
+        const Flag unlocked = *door.lockedUntil;
+        const Refusal locked{Text::cerrada, "CajaCerrada.wav"};
+        if (door.lock) {
+            exit(spot, *door.lock, until(unlocked));
+        } else if (door.key) {
+            itemUse(spot, {.flag = unlocked, .item = *door.key, .refusal = locked});
+        } else if (!has(unlocked)) {
+            spot.onTap([=, this] { refuse(locked); });
+        }
+    }
     spot.onTap([=, this] {
-        if (!holds(door.when)) return;
+        if (!holds(door.when) || (door.lockedUntil && !has(*door.lockedUntil))) return;
         play("AbrirPuerta.wav");
         open.fadeIn(door.time);
         spot.enable(false);
     });
     exit(open.transparent(), inside, [=] { return !door.enterOnlyWideOpen || open.alpha() == 1; });
-}
-
-void Room::lockedDoor(const Object& spot, const Object& open, Scene inside, Flag unlocked, Item key) const {
-    itemUse(spot, {.flag = unlocked, .item = key, .refusal = {Text::cerrada, "CajaCerrada.wav"}});
-    swingDoor(spot, open, inside, {.when = once(unlocked), .enterOnlyWideOpen = true});
 }
 
 void Room::lockOpens(Flag solved, Ms delay, Scene next) const {

@@ -67,9 +67,15 @@ struct PickUp {
     Objects along;  ///< pictures that go with the item
 };
 
+/// A door that a tap swings open for the visit, whereupon the open picture leads in. A locked one stays shut until its
+/// flag is set: until then a tap leads to the close-up of its lock if it has one, or else is refused, unless it is the
+/// key's, which unlocks the door and swings it open in the same tap.
 struct SwingDoor {
     Ms time = 800ms;
-    Condition when;
+    Condition when;  ///< what else holds it shut
+    std::optional<Flag> lockedUntil;
+    std::optional<Scene> lock;
+    std::optional<Item> key;
     bool enterOnlyWideOpen = false;
 };
 
@@ -111,10 +117,8 @@ public:
     Object exit(const Box& area, Scene scene, const Condition& when = {}) const;
     Object exit(const Object& target, Scene scene, const Condition& when = {}) const;
     Object backArrow(Scene parent, const BackArrow& arrow = {}) const;
-    /// A door that a tap on `spot` opens for this visit; the open picture then leads in.
+    /// A door that a tap on `spot` opens, locked or not.
     void swingDoor(const Object& spot, const Object& open, Scene inside, const SwingDoor& door = {}) const;
-    /// A swing door that first needs a key; the key also opens it.
-    void lockedDoor(const Object& spot, const Object& open, Scene inside, Flag unlocked, Item key) const;
     /// The end of a lock's close-up: the chime, the flag, and after a moment the way out.
     void lockOpens(Flag solved, Ms delay, Scene next) const;
     /// Lets the player pass a puzzle as if it had been solved.

@@ -5,8 +5,8 @@ namespace malasuerte {
 
 void E411CASALATON(Room& room) {
     const Object open = room.picture("e411abierto.jpg", centred(207.875, 224.5, 74, 167));
-    room.lockedDoor(room.hotspot("door", topLeft(160, 125, 100, 180)), open, Scene::E412ICASA, Flag::platona,
-                    Item::ganzua);
+    room.swingDoor(room.hotspot("door", topLeft(160, 125, 100, 180)), open, Scene::E412ICASA,
+                   {.lockedUntil = Flag::platona, .key = Item::ganzua, .enterOnlyWideOpen = true});
     room.backArrow(Scene::E410HUBCASAS);
 }
 

@@ -30,8 +30,7 @@ void E125HERRERO(Room& room) {
                           .finished = [=, &room] { room.exit(window, Scene::E126IHERRERO); },
                           .refusal = {Text::t125a, "ArmarioCerrado.wav", shakeY(sash, -1)}});
 
-    if (!room.has(Flag::phabierta)) door.onTap([&room] { room.refuse({Text::cerrada, "CajaCerrada.wav"}); });
-    room.swingDoor(door, open, Scene::E126IHERRERO, {.when = room.once(Flag::phabierta), .enterOnlyWideOpen = true});
+    room.swingDoor(door, open, Scene::E126IHERRERO, {.lockedUntil = Flag::phabierta, .enterOnlyWideOpen = true});
     room.backArrow(Scene::E124IZQUIERDA);
 }
 
