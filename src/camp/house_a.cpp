@@ -48,23 +48,23 @@ void E214ICASAA(Room& room) {
                                                                    .moves = {{pulley, {.y = 238}, 600ms, 300ms}},
                                                                    .refusal = {Text::t214b}});
 
-    walledTrunk.onTap([&room] {
-        if (!room.has(Flag::poleac)) room.mostrarmensaje(room.selected() == Item::soga ? Text::t214c : Text::t214d);
-    });
+    // The rope takes the trunk out of the wall, and a moment later it lands on the floor.
+    constexpr Ms outOfTheWall = 1000ms, landed = 1300ms, outOfSight = outOfTheWall + 500ms;
     const Action lower = [=, &room] {
-        rope.fadeIn(500ms).fadeOut(500ms, 1000ms);
-        room.playAfter(1300ms, "AbrirCloset.wav");
+        rope.fadeIn(500ms).fadeOut(500ms, outOfTheWall);
+        room.playAfter(landed, "AbrirCloset.wav");
         // The trunk may still be fading into the wall, and must not come back when that fade ends.
-        room.after(1500ms, [=] { walledTrunk.hide(); });
+        room.after(outOfSight, [=] { walledTrunk.hide(); });
     };
     room.itemUse(walledTrunk, {.flag = Flag::baulf,
                                .item = Item::soga,
                                .when = room.once(Flag::poleac),
                                .sound = "SonidoCuerda.wav",
-                               .reveal = {{floorTrunk, padlock}, 400ms, 1300ms},
-                               .conceal = {walledTrunk, 500ms, 1000ms},
+                               .reveal = {{floorTrunk, padlock}, 400ms, landed},
+                               .conceal = {walledTrunk, 500ms, outOfTheWall},
                                .effect = lower,
-                               .refusal = {Text::t214d}});
+                               .refusal = {Text::t214d},
+                               .tooSoon = {{Text::t214c}}});
     room.backArrow(Scene::E213CASAA, {.corner = {20, 210}});
 }
 

@@ -134,13 +134,16 @@ Object Room::clueSpot(const Box& area, Flag clue, Text message) const {
 
 Object Room::pickUp(const Object& picture, Flag flag, Item item, const PickUp& how) const {
     if (has(flag)) {
-        for (const Object& part : how.along) part.hide();
+        for (const Objects& parts : {how.along, how.vanishing}) {
+            for (const Object& part : parts) part.hide();
+        }
         return picture.hide();
     }
     return picture.onTap([=, this] {
         if (!firstTimeAfter(holds(how.when), flag)) return;
         play(SItem);
         mostrarmensaje(Text::util);
+        for (const Object& part : how.vanishing) part.hide();
         // An item taken while it is still fading in must not come back when that fade ends.
         Objects parts = how.along;
         parts.push_back(picture);
@@ -163,12 +166,14 @@ void Room::itemUse(const Objects& targets, const ItemUse& use) const {
     for (const Object& target : targets) {
         target.onTouch([this, use](const Touch& touch) {
             if (has(use.flag)) return false;
-            if (touch.phase == Phase::Ended && holds(use.when)) {
-                if (selected() == use.item) {
-                    succeed(use);
-                } else {
-                    refuse(use.nearMisses.contains(selected()) ? use.nearMisses.at(selected()) : use.refusal);
-                }
+            if (touch.phase != Phase::Ended) return use.stopsTouch;
+            const bool ready = holds(use.when);
+            if (selected() == use.item && ready) {
+                succeed(use);
+            } else if (selected() == use.item && use.tooSoon) {
+                refuse(*use.tooSoon);
+            } else if (ready || use.tooSoon) {
+                refuse(use.nearMisses.contains(selected()) ? use.nearMisses.at(selected()) : use.refusal);
             }
             return use.stopsTouch;
         });

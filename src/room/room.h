@@ -47,7 +47,7 @@ struct ItemUse {
     Flag flag;
     Item item;
     Fate fate = Fate::UsedUp;
-    Condition when;  ///< while this fails the step neither succeeds nor refuses
+    Condition when;  ///< while this fails the step neither succeeds nor refuses, unless it has `tooSoon`
     std::string sound;
     Fade reveal;
     Fade conceal;
@@ -57,14 +57,17 @@ struct ItemUse {
     Action finished;  ///< draws what `effect` leaves behind, on later visits
     Refusal refusal;
     std::map<Item, Refusal> nearMisses;  ///< wrong items that get an answer of their own
-    bool keepsMessage = false;           ///< otherwise the success clears the banner
-    bool stopsTouch = false;             ///< for as long as the step is open
+    /// The answer to the right item while `when` fails; any other item then meets the refusal as usual.
+    std::optional<Refusal> tooSoon;
+    bool keepsMessage = false;  ///< otherwise the success clears the banner
+    bool stopsTouch = false;    ///< for as long as the step is open
 };
 
 struct PickUp {
     Ms fade = 100ms;
     Condition when;
-    Objects along;  ///< pictures that go with the item
+    Objects along;      ///< pictures that fade with the item
+    Objects vanishing;  ///< pictures that go with the item at once
 };
 
 /// A door that a tap swings open for the visit, whereupon the open picture leads in. A locked one stays shut until its

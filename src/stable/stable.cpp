@@ -36,8 +36,8 @@ void E404IESTABLO(Room& room) {
         room.playAfter(600ms, "sSalpicar.wav", {.repeats = 1});
         if (room.firstTimeAfter(room.has(Flag::baldec), Flag::blleno)) water.fadeIn(1500ms, 1000ms);
     });
-    room.pickUp(bucket, Flag::bllenot, Item::baldel, {.when = [=] { return water.alpha() == 1; }, .along = water});
-    bucket.onTap([=, &room] { water.show(!room.has(Flag::bllenot)); });
+    // Taken, the full bucket fades and its water is gone at once.
+    room.pickUp(bucket, Flag::bllenot, Item::baldel, {.when = [=] { return water.alpha() == 1; }, .vanishing = water});
     room.backArrow(Scene::E403ENTRADA);
 }
 

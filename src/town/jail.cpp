@@ -26,12 +26,14 @@ void E131SALIDA(Room& room) {
     const Action wag = [=] {
         for (int beat = 1; beat <= 12; ++beat) tail.through({{.rotation = 20}, {.rotation = -20}}, 100ms, 200ms * beat);
     };
-    room.itemUse(room.exit(topLeft(240, 10, 250, 220), Scene::E301ENTRADA, room.once(Flag::serpienter)),
-                 {.flag = Flag::serpienter,
-                  .item = Item::flauta,
-                  .effect = playFlute,
-                  .finished = [=] { charm->start(); },
-                  .refusal = {Text::t131a, "cascabel.wav", wag}});
+    // The way on is tested before the flute, so that the tap that charms the snake does not also leave; the next
+    // one does, even while the tune plays.
+    const Object snake = room.exit(topLeft(240, 10, 250, 220), Scene::E301ENTRADA, room.once(Flag::serpienter));
+    room.itemUse(snake, {.flag = Flag::serpienter,
+                         .item = Item::flauta,
+                         .effect = playFlute,
+                         .finished = [=] { charm->start(); },
+                         .refusal = {Text::t131a, "cascabel.wav", wag}});
     room.backArrow(Scene::E127HUBI);
 }
 
