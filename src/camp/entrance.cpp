@@ -79,8 +79,8 @@ void E203MAQUINA(Room& room) {
     room.itemUse(rope, {.flag = Flag::ccortada,
                         .item = Item::tijeras,
                         .sound = "CortarCuerda.wav",
-                        .reveal = {hatch, 500ms, parted},
-                        .moves = {{key, {.alpha = 1}, 500ms, parted + 200ms}},
+                        .reveal = {.pictures = hatch, .time = 500ms, .delay = parted},
+                        .moves = {{.picture = key, .to = {.alpha = 1}, .time = 500ms, .delay = parted + 200ms}},
                         .effect = cut,
                         .finished = [=] { rope.hide(); },
                         .refusal = {Text::t203a, "SonidoCuerda.wav", twang}});

@@ -13,7 +13,7 @@ void E213CASAA(Room& room) {
                  {.flag = Flag::ganchoc,
                   .item = Item::gancho,
                   .sound = SItem,
-                  .reveal = {rope},
+                  .reveal = {.pictures = rope},
                   .refusal = {Text::t213a, "ArmarioCerrado.wav"}});
     room.remark(room.hotspot("door", topLeft(125, 170, 100, 140)), Text::t213b);
     room.backArrow(Scene::E212HUBC);
@@ -36,17 +36,18 @@ void E214ICASAA(Room& room) {
                  {.flag = Flag::agujeroa,
                   .item = Item::martillo,
                   .sound = "PicarMuro.wav",
-                  .reveal = {hole, 2750ms, 250ms},
-                  .moves = {{walledTrunk, {.alpha = 1}, 2750ms, 300ms}},
+                  .reveal = {.pictures = hole, .time = 2750ms, .delay = 250ms},
+                  .moves = {{.picture = walledTrunk, .to = {.alpha = 1}, .time = 2750ms, .delay = 300ms}},
                   .refusal = {Text::t214a},
                   .nearMisses = {{Item::hacha, {Text::t214e}}}});
 
-    room.itemUse(room.hotspot("beam", topLeft(60, 100, 80, 180)), {.flag = Flag::poleac,
-                                                                   .item = Item::polea,
-                                                                   .sound = SItem,
-                                                                   .reveal = {pulley, 200ms},
-                                                                   .moves = {{pulley, {.y = 238}, 600ms, 300ms}},
-                                                                   .refusal = {Text::t214b}});
+    room.itemUse(room.hotspot("beam", topLeft(60, 100, 80, 180)),
+                 {.flag = Flag::poleac,
+                  .item = Item::polea,
+                  .sound = SItem,
+                  .reveal = {.pictures = pulley, .time = 200ms},
+                  .moves = {{.picture = pulley, .to = {.y = 238}, .time = 600ms, .delay = 300ms}},
+                  .refusal = {Text::t214b}});
 
     // The rope takes the trunk out of the wall, and a moment later it lands on the floor.
     constexpr Ms outOfTheWall = 1000ms, landed = 1300ms, outOfSight = outOfTheWall + 500ms;
@@ -60,8 +61,8 @@ void E214ICASAA(Room& room) {
                                .item = Item::soga,
                                .when = room.once(Flag::poleac),
                                .sound = "SonidoCuerda.wav",
-                               .reveal = {{floorTrunk, padlock}, 400ms, landed},
-                               .conceal = {walledTrunk, 500ms, outOfTheWall},
+                               .reveal = {.pictures = {floorTrunk, padlock}, .time = 400ms, .delay = landed},
+                               .conceal = {.pictures = walledTrunk, .time = 500ms, .delay = outOfTheWall},
                                .effect = lower,
                                .refusal = {Text::t214d},
                                .tooSoon = {{Text::t214c}}});
@@ -75,8 +76,8 @@ void E215BAUL(Room& room) {
     room.itemUse(padlock, {.flag = Flag::candadoba,
                            .item = Item::cizalla,
                            .sound = SItem,
-                           .reveal = {lid, 800ms, 500ms},
-                           .conceal = {padlock},
+                           .reveal = {.pictures = lid, .time = 800ms, .delay = 500ms},
+                           .conceal = {.pictures = padlock},
                            .effect = [&room] { room.playAfter(500ms, "AbrirPuerta.wav"); },
                            .refusal = {Text::t215a, "ArmarioCerrado.wav", rattle(padlock, -10, 200ms)}});
     room.exit(topLeft(80, 90, 350, 400), Scene::E215IBAUL, room.once(Flag::candadoba));

@@ -59,8 +59,9 @@ void E204HUB(Room& room) {
     room.itemUse(cart, {.flag = Flag::carritov,
                         .item = Item::taladro,
                         .sound = "GirarValvula.wav",
-                        .reveal = {hole, 800ms, 400ms},
-                        .moves = {{cart, {.x = 500}, 2000ms, dry}, {hole, {.x = 490}, 2000ms, dry}},
+                        .reveal = {.pictures = hole, .time = 800ms, .delay = 400ms},
+                        .moves = {{.picture = cart, .to = {.x = 500}, .time = 2000ms, .delay = dry},
+                                  {.picture = hole, .to = {.x = 490}, .time = 2000ms, .delay = dry}},
                         .effect = drain,
                         .finished = [=] { hole.set({.alpha = 0.8}); },
                         .refusal = {Text::t204a, "sSalpicar.wav", slop}});

@@ -36,7 +36,7 @@ void E208CARROS(Room& room) {
         pulled.onTap([=, &room] {
             room.play("PalancaMetal.wav");
             pulled.through({{.rotation = 20}, {.rotation = 0}}, 250ms);
-            if (!room.firstTimeAfter(lock.enter(letter), Flag::palancasr)) return;
+            if (!room.setFirstTime(Flag::palancasr, lock.enter(letter))) return;
             room.play("AbrirCajaMetal.wav");
             compartment.fadeIn(500ms, 650ms);
             boots.fadeIn(500ms, 750ms);
@@ -55,8 +55,8 @@ void E209COMPUERTA(Room& room) {
                  {.flag = Flag::compuertaa,
                   .item = Item::aceite,
                   .sound = "GirarValvula.wav",
-                  .reveal = {gold, 500ms, 500ms},
-                  .moves = {{gate, {.y = 70.62}, 1500ms}},
+                  .reveal = {.pictures = gold, .time = 500ms, .delay = 500ms},
+                  .moves = {{.picture = gate, .to = {.y = 70.62}, .time = 1500ms}},
                   .refusal = {Text::t209a, "ArmarioCerrado.wav", stick}});
     room.pickUp(gold, Flag::orot, Item::oro);
     room.backArrow(Scene::E207MINAS);

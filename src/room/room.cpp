@@ -27,8 +27,8 @@ Room::Room(Game& owner, Scene scene, const Object& parent)
     game.estado.visit(scene);
 }
 
-bool Room::firstTimeAfter(bool happened, Flag flag) const {
-    if (!happened || has(flag)) return false;
+bool Room::setFirstTime(Flag flag, bool when) const {
+    if (!when || has(flag)) return false;
     set(flag);
     return true;
 }
@@ -140,7 +140,7 @@ Object Room::pickUp(const Object& picture, Flag flag, Item item, const PickUp& h
         return picture.hide();
     }
     return picture.onTap([=, this] {
-        if (!firstTimeAfter(holds(how.when), flag)) return;
+        if (!setFirstTime(flag, holds(how.when))) return;
         play(SItem);
         mostrarmensaje(Text::util);
         for (const Object& part : how.vanishing) part.hide();
@@ -159,7 +159,7 @@ void Room::itemUse(const Objects& targets, const ItemUse& use) const {
     if (has(use.flag)) {
         for (const Object& picture : use.reveal.pictures) picture.opaque();
         for (const Object& picture : use.conceal.pictures) picture.transparent();
-        for (const Move& move : use.moves) move.picture.set(move.pose);
+        for (const Move& move : use.moves) move.picture.set(move.to);
         if (use.finished) use.finished();
         return;
     }
@@ -182,12 +182,12 @@ void Room::itemUse(const Objects& targets, const ItemUse& use) const {
 
 void Room::succeed(const ItemUse& use) const {
     set(use.flag);
-    if (!use.keepsMessage) clearMessage();
-    if (use.message) mostrarmensaje(*use.message);
+    if (use.message.clears) clearMessage();
+    if (use.message.shown) mostrarmensaje(*use.message.shown);
     if (!use.sound.empty()) play(use.sound);
     for (const Object& picture : use.reveal.pictures) picture.fadeIn(use.reveal.time, use.reveal.delay);
     for (const Object& picture : use.conceal.pictures) picture.fadeOut(use.conceal.time, use.conceal.delay);
-    for (const Move& move : use.moves) move.picture.to(move.pose, move.time, move.delay, move.easing);
+    for (const Move& move : use.moves) move.picture.to(move.to, move.time, move.delay, move.easing);
     if (use.fate == Fate::UsedUp) game.inventario.removerItem();
     if (use.fate == Fate::Kept) game.hud.cerrarinventario();
     if (use.effect) use.effect();

@@ -24,7 +24,7 @@ struct Fade {
 /// A picture that travels to a pose when a step is taken, and on later visits is simply there.
 struct Move {
     Object picture;
-    Pose pose;
+    Pose to;
     Ms time;
     Ms delay = 0ms;
     Easing easing = linear;
@@ -37,30 +37,46 @@ struct Refusal {
     Action effect;
 };
 
+/// What a step's success does to the message banner: it clears what shows, unless it shows a message of its own or
+/// keeps the one that shows.
+struct Message {
+    enum Kept { kept };
+    Message() = default;
+    Message(Text shown) : shown(shown) {}
+    Message(Kept) : clears(false) {}
+
+    std::optional<Text> shown;
+    bool clears = true;
+};
+
 enum class Fate {
     UsedUp,
     Kept,          ///< and the bar closes
     KeptSelected,  ///< and the bar stays open
 };
 
+/// A saved step: the item on one of the targets. A room names only `flag`, `item` and what else it needs.
 struct ItemUse {
     Flag flag;
     Item item;
     Fate fate = Fate::UsedUp;
     Condition when;  ///< while this fails the step neither succeeds nor refuses, unless it has `tooSoon`
+
+    // The success. The fades and moves also draw it on later visits.
     std::string sound;
     Fade reveal;
     Fade conceal;
     std::vector<Move> moves;
-    std::optional<Text> message;
+    Message message;
     Action effect;    ///< the rest of the success, once the flag is set and the item has met its fate
     Action finished;  ///< draws what `effect` leaves behind, on later visits
+
+    // The answers to any other item, or to none.
     Refusal refusal;
     std::map<Item, Refusal> nearMisses;  ///< wrong items that get an answer of their own
     /// The answer to the right item while `when` fails; any other item then meets the refusal as usual.
     std::optional<Refusal> tooSoon;
-    bool keepsMessage = false;  ///< otherwise the success clears the banner
-    bool stopsTouch = false;    ///< for as long as the step is open
+    bool stopsTouch = false;  ///< for as long as the step is open
 };
 
 struct PickUp {
@@ -99,8 +115,8 @@ public:
     Object borrowBackground(const std::string& file) const { return background.setFile(picturePath(file)); }
 
     void set(Flag flag) const { game.estado.set(flag); }
-    /// Sets the flag and answers true the first time in a game that it is asked with `happened` true.
-    bool firstTimeAfter(bool happened, Flag flag) const;
+    /// Sets the flag if `when` holds, and answers whether that was the first time in the game.
+    bool setFirstTime(Flag flag, bool when = true) const;
     Condition once(Flag flag) const;
     Condition until(Flag flag) const;
     Item selected() const { return game.inventario.ItemSeleccionado(); }

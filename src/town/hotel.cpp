@@ -143,7 +143,7 @@ void E116HABITACION(Room& room) {
     room.itemUse(room.hotspot("record player", topLeft(180, 20, 100, 100)), {.flag = Flag::discoc,
                                                                              .item = Item::disco,
                                                                              .sound = SItem,
-                                                                             .reveal = {disc},
+                                                                             .reveal = {.pictures = disc},
                                                                              .effect = putOn,
                                                                              .finished = playRecord,
                                                                              .refusal = {Text::t116a}});

@@ -72,10 +72,10 @@ void E133CARCEL(Room& room) {
     };
     room.itemUse(ball, {.flag = Flag::bolat,
                         .item = Item::segueta,
-                        .conceal = {ball, 500ms, 2300ms},
+                        .conceal = {.pictures = ball, .time = 500ms, .delay = 2300ms},
+                        .message = Message::kept,
                         .effect = sawThrough,
-                        .refusal = {Text::t133a, "MetalCerrado.wav", shakeX(ball, 2)},
-                        .keepsMessage = true});
+                        .refusal = {Text::t133a, "MetalCerrado.wav", shakeX(ball, 2)}});
     room.letter(centred(133, 240, 80, 40), Scene::POP03);
     room.backArrow(Scene::E131SALIDA);
 }
