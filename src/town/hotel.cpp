@@ -81,22 +81,24 @@ void E116ABACO(Room& room) {
         room.hotspot("solved", backdrop).stopsTouch();
         room.leaveLater(room.play(SItem), Scene::E116RESUELTO);
     };
-    const auto row = [&](const std::string& file, double y, double scaleX = 1) {
+    using Heights = std::array<double, 5>;
+    const auto level = [](double y) { return Heights{y, y, y, y, y}; };
+    const auto row = [&](const std::string& file, const Heights& heights, double scaleX = 1) {
         double x = 160.75;
+        auto y = heights.begin();
         for (Object& bead : rows->emplace_back()) {
-            bead = room.picture(file, centred(x, y, 35, 20)).set({.rotation = 90, .scaleX = scaleX});
+            bead = room.picture(file, centred(x, *y++, 35, 20)).set({.rotation = 90, .scaleX = scaleX});
             addDraggable(world, bead, {.type = BodyType::Dynamic, .lane = Axis::X, .density = 10, .damping = 5}, 300,
                          [released, bead] { released(bead); });
             x += 20;
         }
     };
-    row("e116naranja.png", 48.25);
-    rows->back()[2].set({.y = 47.5});
-    row("e116azul.png", 86.25);
-    row("e116verde.png", 133);
-    row("e116morado.png", 178.25);
-    row("e116rojo.png", 223.75, -1);
-    row("e116amarilla.png", 268.75);
+    row("e116naranja.png", {48.25, 48.25, 47.5, 48.25, 48.25});  // the third orange bead sits a little higher
+    row("e116azul.png", level(86.25));
+    row("e116verde.png", level(133));
+    row("e116morado.png", level(178.25));
+    row("e116rojo.png", level(223.75), -1);
+    row("e116amarilla.png", level(268.75));
     for (const double x : {125, 355}) world->add(room.hotspot("wall", centred(x, 60, 50, 500)), {});
     room.skipButton(Flag::abacor, Scene::E116RESUELTO);
     room.backArrow(Scene::E116OFICINA);
