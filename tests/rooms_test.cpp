@@ -329,6 +329,7 @@ TEST(Rooms, FarViewsFollowWhatWasDoneElsewhere) {
         {E201ENTRADA, "e201carrito.jpg", carritov, false},
         {E204HUB, "e204cadena.png", portonca, false},
         {E204HUB, "e204maderos.png", maderosa, false},
+        {E207MINAS, "e207compuerta.png", compuertaa, true},
         {E207MINAS, "e207oro.png", compuertaa, true},
         {E207MINAS, "e207oro.png", orot, false, {compuertaa}},
         {E207MINAS, "e207abierto.png", palancasr, true},

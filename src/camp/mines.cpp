@@ -4,8 +4,10 @@ namespace malasuerte {
 
 void E207MINAS(Room& room) {
     room.pickUp(room.picture("e405gancho.png", centred(232, 200, 61, 54)), Flag::ganchot, Item::gancho);
-    room.picture("e207oro.png", centred(369.125, 135.25, 34, 49))
-        .opaque(room.has(Flag::compuertaa) && !room.has(Flag::orot));
+    // From afar, the raised sluice gate, and the gold behind it while it lies there.
+    const Box sluice = centred(369.125, 135.25, 34, 49);
+    room.picture("e207compuerta.png", sluice).opaque(room.has(Flag::compuertaa));
+    room.picture("e207oro.png", sluice).opaque(room.has(Flag::compuertaa) && !room.has(Flag::orot));
     room.picture("e207abierto.png", centred(27.625, 146, 73, 42)).opaque(room.has(Flag::palancasr));
     room.exit(topLeft(-20, 60, 180, 130), Scene::E208CARROS);
     room.exit(topLeft(300, 30, 200, 200), Scene::E209COMPUERTA);
