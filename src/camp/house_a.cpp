@@ -65,7 +65,7 @@ void E214ICASAA(Room& room) {
                                .conceal = {.pictures = walledTrunk, .time = 500ms, .delay = outOfTheWall},
                                .effect = lower,
                                .refusal = {Text::t214d},
-                               .tooSoon = {{Text::t214c}}});
+                               .tooSoon = Refusal{Text::t214c}});
     room.backArrow(Scene::E213CASAA, {.corner = {20, 210}});
 }
 

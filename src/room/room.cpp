@@ -18,7 +18,6 @@ Action shake(const Object& picture, std::optional<double> Pose::*property, doubl
 Room::Room(Game& owner, Scene scene, const Object& parent)
     : Screen(owner, parent),
       background(picture(nameOf(scene) + ".jpg", backdrop)),
-      scene_(scene),
       effects_(root().group()),
       banner_(root(), 25),
       buttons_(root().group()) {

@@ -163,7 +163,6 @@ public:
 private:
     void succeed(const ItemUse& use) const;
 
-    Scene scene_;
     Object effects_;
     Banner banner_;
     Object buttons_;
