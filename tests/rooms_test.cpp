@@ -329,7 +329,9 @@ TEST(Rooms, FarViewsFollowWhatWasDoneElsewhere) {
         {E201ENTRADA, "e201carrito.jpg", carritov, false},
         {E204HUB, "e204cadena.png", portonca, false},
         {E204HUB, "e204maderos.png", maderosa, false},
+        {E207MINAS, "e207compuerta.png", compuertaa, true},
         {E207MINAS, "e207oro.png", compuertaa, true},
+        {E207MINAS, "e207oro.png", orot, false, {compuertaa}},
         {E207MINAS, "e207abierto.png", palancasr, true},
         {E214ICASAA, "e214candado.png", candadoba, false, {agujeroa, poleac, baulf}},
         {E218ANEXO, "e218abierto.jpg", escritorioa, true},
@@ -593,8 +595,11 @@ TEST(Rooms, ABackArrowOverAnotherAreaOnlyGoesBack) {
         {E116IHOTEL, {75, 215}, E115HOTEL},
         {E116PAPELES, Player::backArrow, E116OFICINA},
         {E116RESUELTO, Player::backArrow, E116OFICINA},
+        {E121DERECHA, {84, 205}, E123SALON},
+        {E125HERRERO, {59, 205}, E124IZQUIERDA},
         {E124IZQUIERDA, {59, 210}, E103HUB},
         {E127HUBI, {59, 205}, E124IZQUIERDA},
+        {E131SALIDA, {86, 215}, E127HUBI, {candadoca}},
         {E202CHATARRA, Player::backArrow, E201ENTRADA},
         {E212HUBC, Player::backArrow, E204HUB},
         {E214ICASAA, {70, 230}, E213CASAA},
@@ -613,6 +618,37 @@ TEST(Rooms, ABackArrowOverAnotherAreaOnlyGoesBack) {
         player.wait(1s);
         EXPECT_EQ(player.scene(), arrow.parent);
         EXPECT_THAT(player.heard(), ElementsAre("SBoton.wav"));
+    }
+}
+
+TEST(Rooms, ATimedReturnToTheRoomAlreadyShowingDoesNothing) {
+    const struct {
+        Scene lock;
+        std::function<void(const Player&)> solve;
+        Point arrow;
+        Scene parent;
+    } returns[] = {
+        {E130PIANO, [](const Player& player) { work::piano(player, "324131422"); }, {249, 279}, E129IGLESIA},
+        {E132CANDADO,
+         [](const Player& player) {
+             work::padlock(player, {3, 1, 2});
+         },
+         Player::backArrow, E131SALIDA},
+    };
+    for (const auto& way : returns) {
+        SCOPED_TRACE(way.lock);
+        Player player;
+        arrive(player, way.lock, {});
+        way.solve(player);
+        player.tap(way.arrow);
+        ASSERT_EQ(player.scene(), way.parent);
+        bool changedAgain = false;
+        for (int step = 0; step < 40; ++step) {
+            player.wait(50ms);
+            changedAgain = changedAgain || player.game().changingScene();
+        }
+        EXPECT_FALSE(changedAgain);
+        EXPECT_EQ(player.scene(), way.parent);
     }
 }
 

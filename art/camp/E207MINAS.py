@@ -51,5 +51,6 @@ room.cutout("e405gancho.png", hook)
 # The raised gate is squeezed to stay within its picture.
 SQUEEZE = .56
 raised = move(part(dam, "gate"), by=(0, 0, sluice.LIFT + sluice.SILL * (1 - SQUEEZE)), scale=(1, 1, SQUEEZE))
+room.patch("e207compuerta.png", raised)
 room.patch("e207oro.png", raised, show(nuggets))
 room.patch("e207abierto.png", move(part(car, "locker"), turn=(100, 0, 0)))

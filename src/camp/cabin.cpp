@@ -8,7 +8,7 @@ void E210CABANA(Room& room) {
     room.itemUse(planks, {.flag = Flag::maderosa,
                           .item = Item::hacha,
                           .sound = "CortarMadera.wav",
-                          .conceal = {planks, 1000ms},
+                          .conceal = {.pictures = planks, .time = 1000ms},
                           .refusal = {Text::t210a, "MoverMadera.wav", shakeY(planks, -2, 100ms)},
                           .nearMisses = {{Item::barra, {Text::t210b, "MoverMadera.wav"}}}});
     room.exit(topLeft(210, 45, 160, 240), Scene::E211ICABANA, room.once(Flag::maderosa));

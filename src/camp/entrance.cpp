@@ -64,11 +64,13 @@ void E203MAQUINA(Room& room) {
     });
 
     const Pose left{.x = rest - 1}, right{.x = rest + 1}, middle{.x = rest};
+    // The rope swings a while before it parts, and the hatch falls open as it does.
+    constexpr Ms parted = 1600ms;
     const Action cut = [=, &room] {
         rope.to(left, 100ms)
             .through({right, middle, left, right, middle, left, right, middle}, 100ms, 200ms)
-            .fadeOut(300ms, 1600ms);
-        room.playAfter(1600ms, "AbrirCajaMetal.wav");
+            .fadeOut(300ms, parted);
+        room.playAfter(parted, "AbrirCajaMetal.wav");
     };
     const Action twang = [=] {
         rope.to(left, 50ms).through({right, middle}, 50ms, 100ms);
@@ -77,8 +79,8 @@ void E203MAQUINA(Room& room) {
     room.itemUse(rope, {.flag = Flag::ccortada,
                         .item = Item::tijeras,
                         .sound = "CortarCuerda.wav",
-                        .reveal = {hatch, 500ms, 1600ms},
-                        .moves = {{key, {.alpha = 1}, 500ms, 1800ms}},
+                        .reveal = {.pictures = hatch, .time = 500ms, .delay = parted},
+                        .moves = {{.picture = key, .to = {.alpha = 1}, .time = 500ms, .delay = parted + 200ms}},
                         .effect = cut,
                         .finished = [=] { rope.hide(); },
                         .refusal = {Text::t203a, "SonidoCuerda.wav", twang}});

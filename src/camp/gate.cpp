@@ -16,8 +16,8 @@ void E205PORTONES(Room& room) {
                         .item = Item::cizalla,
                         .fate = Fate::Kept,
                         .sound = SItem,
-                        .conceal = {chain},
-                        .moves = {{chain, {.y = 175}, 500ms}},
+                        .conceal = {.pictures = chain},
+                        .moves = {{.picture = chain, .to = {.y = 175}, .time = 500ms}},
                         .effect = [&room] { room.play("CortarMachete.wav"); },
                         .refusal = {Text::t205a, "Cadenas.wav", clank}});
     room.swingDoor(gate, open, Scene::E206IPORTON, {.when = [=] { return chain.alpha() == 0; }});

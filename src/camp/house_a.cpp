@@ -13,7 +13,7 @@ void E213CASAA(Room& room) {
                  {.flag = Flag::ganchoc,
                   .item = Item::gancho,
                   .sound = SItem,
-                  .reveal = {rope},
+                  .reveal = {.pictures = rope},
                   .refusal = {Text::t213a, "ArmarioCerrado.wav"}});
     room.remark(room.hotspot("door", topLeft(125, 170, 100, 140)), Text::t213b);
     room.backArrow(Scene::E212HUBC);
@@ -36,35 +36,36 @@ void E214ICASAA(Room& room) {
                  {.flag = Flag::agujeroa,
                   .item = Item::martillo,
                   .sound = "PicarMuro.wav",
-                  .reveal = {hole, 2750ms, 250ms},
-                  .moves = {{walledTrunk, {.alpha = 1}, 2750ms, 300ms}},
+                  .reveal = {.pictures = hole, .time = 2750ms, .delay = 250ms},
+                  .moves = {{.picture = walledTrunk, .to = {.alpha = 1}, .time = 2750ms, .delay = 300ms}},
                   .refusal = {Text::t214a},
                   .nearMisses = {{Item::hacha, {Text::t214e}}}});
 
-    room.itemUse(room.hotspot("beam", topLeft(60, 100, 80, 180)), {.flag = Flag::poleac,
-                                                                   .item = Item::polea,
-                                                                   .sound = SItem,
-                                                                   .reveal = {pulley, 200ms},
-                                                                   .moves = {{pulley, {.y = 238}, 600ms, 300ms}},
-                                                                   .refusal = {Text::t214b}});
+    room.itemUse(room.hotspot("beam", topLeft(60, 100, 80, 180)),
+                 {.flag = Flag::poleac,
+                  .item = Item::polea,
+                  .sound = SItem,
+                  .reveal = {.pictures = pulley, .time = 200ms},
+                  .moves = {{.picture = pulley, .to = {.y = 238}, .time = 600ms, .delay = 300ms}},
+                  .refusal = {Text::t214b}});
 
-    walledTrunk.onTap([&room] {
-        if (!room.has(Flag::poleac)) room.mostrarmensaje(room.selected() == Item::soga ? Text::t214c : Text::t214d);
-    });
+    // The rope takes the trunk out of the wall, and a moment later it lands on the floor.
+    constexpr Ms outOfTheWall = 1000ms, landed = 1300ms, outOfSight = outOfTheWall + 500ms;
     const Action lower = [=, &room] {
-        rope.fadeIn(500ms).fadeOut(500ms, 1000ms);
-        room.playAfter(1300ms, "AbrirCloset.wav");
+        rope.fadeIn(500ms).fadeOut(500ms, outOfTheWall);
+        room.playAfter(landed, "AbrirCloset.wav");
         // The trunk may still be fading into the wall, and must not come back when that fade ends.
-        room.after(1500ms, [=] { walledTrunk.hide(); });
+        room.after(outOfSight, [=] { walledTrunk.hide(); });
     };
     room.itemUse(walledTrunk, {.flag = Flag::baulf,
                                .item = Item::soga,
                                .when = room.once(Flag::poleac),
                                .sound = "SonidoCuerda.wav",
-                               .reveal = {{floorTrunk, padlock}, 400ms, 1300ms},
-                               .conceal = {walledTrunk, 500ms, 1000ms},
+                               .reveal = {.pictures = {floorTrunk, padlock}, .time = 400ms, .delay = landed},
+                               .conceal = {.pictures = walledTrunk, .time = 500ms, .delay = outOfTheWall},
                                .effect = lower,
-                               .refusal = {Text::t214d}});
+                               .refusal = {Text::t214d},
+                               .tooSoon = Refusal{Text::t214c}});
     room.backArrow(Scene::E213CASAA, {.corner = {20, 210}});
 }
 
@@ -75,8 +76,8 @@ void E215BAUL(Room& room) {
     room.itemUse(padlock, {.flag = Flag::candadoba,
                            .item = Item::cizalla,
                            .sound = SItem,
-                           .reveal = {lid, 800ms, 500ms},
-                           .conceal = {padlock},
+                           .reveal = {.pictures = lid, .time = 800ms, .delay = 500ms},
+                           .conceal = {.pictures = padlock},
                            .effect = [&room] { room.playAfter(500ms, "AbrirPuerta.wav"); },
                            .refusal = {Text::t215a, "ArmarioCerrado.wav", rattle(padlock, -10, 200ms)}});
     room.exit(topLeft(80, 90, 350, 400), Scene::E215IBAUL, room.once(Flag::candadoba));

@@ -58,7 +58,7 @@ void E221ESCRITORIO(Room& room) {
     room.itemUse(room.hotspot("key slot", topLeft(190, 5, 100, 100)), {.flag = Flag::llaveec,
                                                                        .item = Item::llavemetal,
                                                                        .sound = SItem,
-                                                                       .reveal = {key, 200ms},
+                                                                       .reveal = {.pictures = key, .time = 200ms},
                                                                        .refusal = {Text::t221a, "ArmarioCerrado.wav"}});
     room.backArrow(Scene::E218ANEXO);
 }

@@ -4,8 +4,8 @@ namespace malasuerte {
 
 void E219CASAC(Room& room) {
     const Object open = room.picture("e219abierto.jpg", centred(333.87, 181.25, 77, 151));
-    room.lockedDoor(room.hotspot("door", topLeft(285, 90, 100, 180)), open, Scene::E220ICASAC, Flag::ptallera,
-                    Item::llaveo);
+    room.swingDoor(room.hotspot("door", topLeft(285, 90, 100, 180)), open, Scene::E220ICASAC,
+                   {.lockedUntil = Flag::ptallera, .key = Item::llaveo, .enterOnlyWideOpen = true});
     room.backArrow(Scene::E212HUBC);
 }
 

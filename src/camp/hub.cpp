@@ -41,13 +41,15 @@ void E204HUB(Room& room) {
     const auto splash =
         room.emitter({.at = {418, 285}, .scale = 0.48, .looping = true, .emissions = {{spill, 50, 1000ms}}});
 
+    // Once it has run dry, the cart rolls aside.
+    constexpr Ms dry = 5500ms;
     const Action drain = [=, &room] {
         room.after(1200ms, [=, &room] {
             jet->start();
             room.playWhileHere("sagua.wav", {.repeats = 2, .channel = leakChannel, .fadeIn = 1000ms});
         });
-        room.after(5500ms, [=] { jet->stop(); });
-        room.playAfter(5500ms, "GiroMecanismo.wav");
+        room.after(dry, [=] { jet->stop(); });
+        room.playAfter(dry, "GiroMecanismo.wav");
     };
     const Action slop = [=, &room] {
         splash->start();
@@ -57,8 +59,9 @@ void E204HUB(Room& room) {
     room.itemUse(cart, {.flag = Flag::carritov,
                         .item = Item::taladro,
                         .sound = "GirarValvula.wav",
-                        .reveal = {hole, 800ms, 400ms},
-                        .moves = {{cart, {.x = 500}, 2000ms, 5500ms}, {hole, {.x = 490}, 2000ms, 5500ms}},
+                        .reveal = {.pictures = hole, .time = 800ms, .delay = 400ms},
+                        .moves = {{.picture = cart, .to = {.x = 500}, .time = 2000ms, .delay = dry},
+                                  {.picture = hole, .to = {.x = 490}, .time = 2000ms, .delay = dry}},
                         .effect = drain,
                         .finished = [=] { hole.set({.alpha = 0.8}); },
                         .refusal = {Text::t204a, "sSalpicar.wav", slop}});

@@ -4,7 +4,10 @@ namespace malasuerte {
 
 void E207MINAS(Room& room) {
     room.pickUp(room.picture("e405gancho.png", centred(232, 200, 61, 54)), Flag::ganchot, Item::gancho);
-    room.picture("e207oro.png", centred(369.125, 135.25, 34, 49)).opaque(room.has(Flag::compuertaa));
+    // From afar, the raised sluice gate, and the gold behind it while it lies there.
+    const Box sluice = centred(369.125, 135.25, 34, 49);
+    room.picture("e207compuerta.png", sluice).opaque(room.has(Flag::compuertaa));
+    room.picture("e207oro.png", sluice).opaque(room.has(Flag::compuertaa) && !room.has(Flag::orot));
     room.picture("e207abierto.png", centred(27.625, 146, 73, 42)).opaque(room.has(Flag::palancasr));
     room.exit(topLeft(-20, 60, 180, 130), Scene::E208CARROS);
     room.exit(topLeft(300, 30, 200, 200), Scene::E209COMPUERTA);
@@ -35,7 +38,7 @@ void E208CARROS(Room& room) {
         pulled.onTap([=, &room] {
             room.play("PalancaMetal.wav");
             pulled.through({{.rotation = 20}, {.rotation = 0}}, 250ms);
-            if (!room.firstTimeAfter(lock.enter(letter), Flag::palancasr)) return;
+            if (!room.setFirstTime(Flag::palancasr, lock.enter(letter))) return;
             room.play("AbrirCajaMetal.wav");
             compartment.fadeIn(500ms, 650ms);
             boots.fadeIn(500ms, 750ms);
@@ -54,8 +57,8 @@ void E209COMPUERTA(Room& room) {
                  {.flag = Flag::compuertaa,
                   .item = Item::aceite,
                   .sound = "GirarValvula.wav",
-                  .reveal = {gold, 500ms, 500ms},
-                  .moves = {{gate, {.y = 70.62}, 1500ms}},
+                  .reveal = {.pictures = gold, .time = 500ms, .delay = 500ms},
+                  .moves = {{.picture = gate, .to = {.y = 70.62}, .time = 1500ms}},
                   .refusal = {Text::t209a, "ArmarioCerrado.wav", stick}});
     room.pickUp(gold, Flag::orot, Item::oro);
     room.backArrow(Scene::E207MINAS);

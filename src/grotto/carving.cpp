@@ -17,7 +17,7 @@ void E303GRUTA(Room& room) {
                                                                     .item = Item::soplador,
                                                                     .fate = Fate::KeptSelected,
                                                                     .sound = SItem,
-                                                                    .reveal = {carving, 5000ms},
+                                                                    .reveal = {.pictures = carving, .time = 5000ms},
                                                                     .effect = blow,
                                                                     .refusal = {Text::t303a}});
     room.backArrow(Scene::E302EGRUTA);

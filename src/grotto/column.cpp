@@ -14,12 +14,12 @@ void E307CAMARA(Room& room) {
     using Heights = std::vector<std::pair<Object, double>>;
     const auto stage = [&](Flag flag, Item item, double columnAt, const Objects& placed, const Heights& heights) {
         std::vector<Move> rise;
-        for (const auto& [part, y] : heights) rise.push_back({part, {.y = y}, 2500ms});
+        for (const auto& [part, y] : heights) rise.push_back({.picture = part, .to = {.y = y}, .time = 2500ms});
         room.itemUse(column, {.flag = flag,
                               .item = item,
                               .when = [=] { return column.y() == columnAt; },
                               .sound = SItem,
-                              .reveal = {placed},
+                              .reveal = {.pictures = placed},
                               .moves = rise,
                               .effect = [&room] { room.play("MoverPiedra.wav"); },
                               .refusal = {Text::t307a}});

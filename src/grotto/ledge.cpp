@@ -22,7 +22,7 @@ void E311PIEDRA(Room& room) {
     room.itemUse(boulder, {.flag = Flag::armad,
                            .item = Item::revolver,
                            .sound = "disparo.wav",
-                           .conceal = {{boulder, rock}, 1000ms, 1200ms},
+                           .conceal = {.pictures = {boulder, rock}, .time = 1000ms, .delay = 1200ms},
                            .effect = topple,
                            .refusal = {Text::t311a}});
     room.exit(topLeft(-120, 75, 400, 150), Scene::E312HUBARENA);

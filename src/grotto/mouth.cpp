@@ -93,16 +93,19 @@ void E302EGRUTA(Room& room) {
         return room.has(Flag::piedraex);
     });
 
-    room.itemUse(room.hotspot("charge spot", topLeft(270, 80, 150, 120)), {.flag = Flag::polvorac,
-                                                                           .item = Item::polvora,
-                                                                           .sound = SItem,
-                                                                           .reveal = {powder, 300ms},
-                                                                           .refusal = {Text::t302b},
-                                                                           .stopsTouch = true});
+    room.itemUse(room.hotspot("charge spot", topLeft(270, 80, 150, 120)),
+                 {.flag = Flag::polvorac,
+                  .item = Item::polvora,
+                  .sound = SItem,
+                  .reveal = {.pictures = powder, .time = 300ms},
+                  .refusal = {Text::t302b},
+                  .stopsTouch = true});
     if (!room.has(Flag::mechac)) powder.stopsTouch();
-    room.itemUse(
-        powder,
-        {.flag = Flag::mechac, .item = Item::mecha, .sound = SItem, .reveal = {fuse, 300ms}, .refusal = {Text::t302c}});
+    room.itemUse(powder, {.flag = Flag::mechac,
+                          .item = Item::mecha,
+                          .sound = SItem,
+                          .reveal = {.pictures = fuse, .time = 300ms},
+                          .refusal = {Text::t302c}});
     room.itemUse(fuse, {.flag = Flag::mecham,
                         .item = Item::ron,
                         .sound = "quebrar.wav",
@@ -113,8 +116,8 @@ void E302EGRUTA(Room& room) {
                         .fate = Fate::Kept,
                         .when = room.once(Flag::mecham),
                         .sound = "Explosion.wav",
-                        .conceal = {{powder, fuse}, 500ms, 200ms},
-                        .moves = {{boulder, {.alpha = 0}, 800ms, 300ms}},
+                        .conceal = {.pictures = {powder, fuse}, .time = 500ms, .delay = 200ms},
+                        .moves = {{.picture = boulder, .to = {.alpha = 0}, .time = 800ms, .delay = 300ms}},
                         .effect = blast(room, powder.position())});
     room.backArrow(Scene::E301ENTRADA);
 }

@@ -10,7 +10,7 @@ void E313BODEGA(Room& room) {
     room.itemUse(room.hotspot("wall", topLeft(50, 60, 300, 220)), {.flag = Flag::escalerac,
                                                                    .item = Item::escalera,
                                                                    .sound = SItem,
-                                                                   .reveal = {ladder, 200ms},
+                                                                   .reveal = {.pictures = ladder, .time = 200ms},
                                                                    .refusal = {Text::t313a}});
     room.backArrow(Scene::E312HUBARENA);
 }
@@ -23,7 +23,7 @@ void E314TECHO(Room& room) {
     room.itemUse(hatch, {.flag = Flag::compuertad,
                          .item = Item::bola,
                          .sound = "sDestruir.wav",
-                         .conceal = {hatch, 2000ms, 200ms},
+                         .conceal = {.pictures = hatch, .time = 2000ms, .delay = 200ms},
                          .effect = [=] { cloud->start(); },
                          .refusal = {Text::t314a}});
     room.exit(topLeft(70, 10, 300, 160), Scene::E315IBODEGA, room.once(Flag::compuertad));
@@ -42,23 +42,26 @@ void E315IBODEGA(Room& room) {
     room.itemUse(room.hotspot("shelf", topLeft(160, 100, 120, 160)), {.flag = Flag::botellonc,
                                                                       .item = Item::botellon,
                                                                       .sound = SItem,
-                                                                      .reveal = {bottle},
+                                                                      .reveal = {.pictures = bottle},
                                                                       .refusal = {Text::t315a}});
-    room.itemUse(
-        bottle, {.flag = Flag::azulv, .item = Item::bazul, .sound = SItem, .reveal = {blue}, .refusal = {Text::t315b}});
+    room.itemUse(bottle, {.flag = Flag::azulv,
+                          .item = Item::bazul,
+                          .sound = SItem,
+                          .reveal = {.pictures = blue},
+                          .refusal = {Text::t315b}});
     room.itemUse(bottle, {.flag = Flag::verdev,
                           .item = Item::bverde,
                           .when = room.once(Flag::azulv),
                           .sound = SItem,
-                          .reveal = {purple},
-                          .conceal = {blue},
+                          .reveal = {.pictures = purple},
+                          .conceal = {.pictures = blue},
                           .refusal = {Text::t315c}});
     room.itemUse(bottle, {.flag = Flag::amarillov,
                           .item = Item::bamarillo,
                           .when = room.once(Flag::verdev),
                           .sound = SItem,
-                          .reveal = {red},
-                          .conceal = {purple},
+                          .reveal = {.pictures = red},
+                          .conceal = {.pictures = purple},
                           .message = Text::t315d,
                           .refusal = {Text::t315e}});
     room.pickUp(bottle, Flag::corrosivot, Item::acido, {.when = [=] { return red.alpha() == 1; }, .along = red});

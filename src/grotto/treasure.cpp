@@ -17,8 +17,8 @@ void E308DERECHA(Room& room) {
     room.itemUse(grate, {.flag = Flag::portond,
                          .item = Item::acido,
                          .sound = SItem,
-                         .reveal = {opening, 2000ms, 2000ms},
-                         .moves = {{hot, {.alpha = 1}, 1000ms}},
+                         .reveal = {.pictures = opening, .time = 2000ms, .delay = 2000ms},
+                         .moves = {{.picture = hot, .to = {.alpha = 1}, .time = 1000ms}},
                          .effect = dissolve,
                          .refusal = {Text::cerrada, "PuertaMetalCerrada.wav", shakeX(grate, 2)}});
     room.exit(opening, Scene::E309TESORO, [=] { return opening.alpha() == 1; });

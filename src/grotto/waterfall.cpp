@@ -63,9 +63,11 @@ void E316CASCADA(Room& room) {
         buoy.to({.x = 137, .y = 239.5, .alpha = 0.8, .scale = 0.8}, 1300ms);
         room.after(1300ms, [&room] { room.leave(Scene::E317GUARIDA); });
     });
-    room.itemUse(
-        room.hotspot("water", topLeft(89, 20, 240, 250)),
-        {.flag = Flag::salvac, .item = Item::salvavidas, .sound = SItem, .reveal = {buoy}, .refusal = {Text::t316a}});
+    room.itemUse(room.hotspot("water", topLeft(89, 20, 240, 250)), {.flag = Flag::salvac,
+                                                                    .item = Item::salvavidas,
+                                                                    .sound = SItem,
+                                                                    .reveal = {.pictures = buoy},
+                                                                    .refusal = {Text::t316a}});
     room.backArrow(Scene::E312HUBARENA);
 }
 
@@ -85,7 +87,7 @@ void E318SUBIDA(Room& room) {
                           .item = Item::bverde,
                           .fate = Fate::Kept,
                           .sound = SItem,
-                          .conceal = {grease, 1000ms, 200ms},
+                          .conceal = {.pictures = grease, .time = 1000ms, .delay = 200ms},
                           .refusal = {Text::t318a}});
     room.hotspot("climb", topLeft(100, 20, 200, 300)).onTap([&room] {
         if (room.has(Flag::escaleral)) room.leave(Scene::E319ENTRADA, Transition::moveFromTop);

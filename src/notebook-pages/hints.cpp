@@ -9,6 +9,11 @@ constexpr double slideDistance = 380;
 constexpr Ms slideTime = 500ms;
 constexpr double dimmed = 0.3;
 
+/// How far right of the card's middle its title sits: on the town's page all titles but the last sit further.
+double titleOffset(int hint) {
+    return hint <= 9 ? 40 : 30;
+}
+
 /// A hint under a cover that bears its title. A tap slides the cover aside or back; a drag scrolls the list.
 void hintCard(Screen& screen, const std::shared_ptr<ScrollView>& list, int hint, double y) {
     const Object& content = list->content();
@@ -16,7 +21,7 @@ void hintCard(Screen& screen, const std::shared_ptr<ScrollView>& list, int hint,
     const Object text = content.text(words(Text::pista1), {condensed(20), black, 350}, {240, y}).set({.alpha = dimmed});
     const Object cover = content.picture(picturePath("e00cpista.png"), centred(coverShutX, y, 413, 113));
     const Object title =
-        content.text(words(Text::titulo1), {condensed(25), black, 200}, {hint < 10 ? 280.0 : 270.0, y});
+        content.text(words(Text::titulo1), {condensed(25), black, 200}, {coverShutX + titleOffset(hint), y});
 
     const auto toggle = [=, &screen] {
         const bool opening = cover.x() == coverShutX;

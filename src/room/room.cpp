@@ -18,7 +18,6 @@ Action shake(const Object& picture, std::optional<double> Pose::*property, doubl
 Room::Room(Game& owner, Scene scene, const Object& parent)
     : Screen(owner, parent),
       background(picture(nameOf(scene) + ".jpg", backdrop)),
-      scene_(scene),
       effects_(root().group()),
       banner_(root(), 25),
       buttons_(root().group()) {
@@ -27,8 +26,8 @@ Room::Room(Game& owner, Scene scene, const Object& parent)
     game.estado.visit(scene);
 }
 
-bool Room::firstTimeAfter(bool happened, Flag flag) const {
-    if (!happened || has(flag)) return false;
+bool Room::setFirstTime(Flag flag, bool when) const {
+    if (!when || has(flag)) return false;
     set(flag);
     return true;
 }
@@ -51,7 +50,15 @@ void Room::playWhileHere(const std::string& sound, const Playback& playback) {
 }
 
 void Room::leaveLater(Ms delay, Scene scene) const {
-    game.after(delay, [&game = game, scene] { game.leave(scene); });
+    game.after(delay, [&game = game, scene] {
+        if (game.scene() != scene) game.leave(scene);
+    });
+}
+
+void Room::changeSceneLater(Ms delay, Scene scene) const {
+    game.after(delay, [&game = game, scene] {
+        if (game.scene() != scene) game.changeScene(scene);
+    });
 }
 
 Object Room::exit(const Box& area, Scene scene, const Condition& when) const {
@@ -65,8 +72,8 @@ Object Room::exit(const Object& target, Scene scene, const Condition& when) cons
 }
 
 Object Room::backArrow(Scene parent, const BackArrow& arrow) const {
-    const Object button = buttons_.picture(picturePath("Batras.png"), buttonAt(arrow.corner.x, arrow.corner.y));
-    if (arrow.stopsTouch || levelOf(scene_) != 1) button.stopsTouch();
+    const Object button =
+        buttons_.picture(picturePath("Batras.png"), buttonAt(arrow.corner.x, arrow.corner.y)).stopsTouch();
     return button.onTap([=, this] {
         play(SBoton);
         leave(parent, arrow.transition);
@@ -74,18 +81,24 @@ Object Room::backArrow(Scene parent, const BackArrow& arrow) const {
 }
 
 void Room::swingDoor(const Object& spot, const Object& open, Scene inside, const SwingDoor& door) const {
+    if (door.lockedUntil) {
+        const Flag unlocked = *door.lockedUntil;
+        const Refusal locked{Text::cerrada, "CajaCerrada.wav"};
+        if (door.lock) {
+            exit(spot, *door.lock, until(unlocked));
+        } else if (door.key) {
+            itemUse(spot, {.flag = unlocked, .item = *door.key, .refusal = locked});
+        } else if (!has(unlocked)) {
+            spot.onTap([=, this] { refuse(locked); });
+        }
+    }
     spot.onTap([=, this] {
-        if (!holds(door.when)) return;
+        if (!holds(door.when) || (door.lockedUntil && !has(*door.lockedUntil))) return;
         play("AbrirPuerta.wav");
         open.fadeIn(door.time);
         spot.enable(false);
     });
     exit(open.transparent(), inside, [=] { return !door.enterOnlyWideOpen || open.alpha() == 1; });
-}
-
-void Room::lockedDoor(const Object& spot, const Object& open, Scene inside, Flag unlocked, Item key) const {
-    itemUse(spot, {.flag = unlocked, .item = key, .refusal = {Text::cerrada, "CajaCerrada.wav"}});
-    swingDoor(spot, open, inside, {.when = once(unlocked), .enterOnlyWideOpen = true});
 }
 
 void Room::lockOpens(Flag solved, Ms delay, Scene next) const {
@@ -120,13 +133,16 @@ Object Room::clueSpot(const Box& area, Flag clue, Text message) const {
 
 Object Room::pickUp(const Object& picture, Flag flag, Item item, const PickUp& how) const {
     if (has(flag)) {
-        for (const Object& part : how.along) part.hide();
+        for (const Objects& parts : {how.along, how.vanishing}) {
+            for (const Object& part : parts) part.hide();
+        }
         return picture.hide();
     }
     return picture.onTap([=, this] {
-        if (!firstTimeAfter(holds(how.when), flag)) return;
+        if (!setFirstTime(flag, holds(how.when))) return;
         play(SItem);
         mostrarmensaje(Text::util);
+        for (const Object& part : how.vanishing) part.hide();
         // An item taken while it is still fading in must not come back when that fade ends.
         Objects parts = how.along;
         parts.push_back(picture);
@@ -142,19 +158,21 @@ void Room::itemUse(const Objects& targets, const ItemUse& use) const {
     if (has(use.flag)) {
         for (const Object& picture : use.reveal.pictures) picture.opaque();
         for (const Object& picture : use.conceal.pictures) picture.transparent();
-        for (const Move& move : use.moves) move.picture.set(move.pose);
+        for (const Move& move : use.moves) move.picture.set(move.to);
         if (use.finished) use.finished();
         return;
     }
     for (const Object& target : targets) {
         target.onTouch([this, use](const Touch& touch) {
             if (has(use.flag)) return false;
-            if (touch.phase == Phase::Ended && holds(use.when)) {
-                if (selected() == use.item) {
-                    succeed(use);
-                } else {
-                    refuse(use.nearMisses.contains(selected()) ? use.nearMisses.at(selected()) : use.refusal);
-                }
+            if (touch.phase != Phase::Ended) return use.stopsTouch;
+            const bool ready = holds(use.when);
+            if (selected() == use.item && ready) {
+                succeed(use);
+            } else if (selected() == use.item && use.tooSoon) {
+                refuse(*use.tooSoon);
+            } else if (ready || use.tooSoon) {
+                refuse(use.nearMisses.contains(selected()) ? use.nearMisses.at(selected()) : use.refusal);
             }
             return use.stopsTouch;
         });
@@ -163,12 +181,12 @@ void Room::itemUse(const Objects& targets, const ItemUse& use) const {
 
 void Room::succeed(const ItemUse& use) const {
     set(use.flag);
-    if (!use.keepsMessage) clearMessage();
-    if (use.message) mostrarmensaje(*use.message);
+    if (use.message.clears) clearMessage();
+    if (use.message.shown) mostrarmensaje(*use.message.shown);
     if (!use.sound.empty()) play(use.sound);
     for (const Object& picture : use.reveal.pictures) picture.fadeIn(use.reveal.time, use.reveal.delay);
     for (const Object& picture : use.conceal.pictures) picture.fadeOut(use.conceal.time, use.conceal.delay);
-    for (const Move& move : use.moves) move.picture.to(move.pose, move.time, move.delay, move.easing);
+    for (const Move& move : use.moves) move.picture.to(move.to, move.time, move.delay, move.easing);
     if (use.fate == Fate::UsedUp) game.inventario.removerItem();
     if (use.fate == Fate::Kept) game.hud.cerrarinventario();
     if (use.effect) use.effect();

@@ -24,7 +24,7 @@ struct Fade {
 /// A picture that travels to a pose when a step is taken, and on later visits is simply there.
 struct Move {
     Object picture;
-    Pose pose;
+    Pose to;
     Ms time;
     Ms delay = 0ms;
     Easing easing = linear;
@@ -37,45 +37,69 @@ struct Refusal {
     Action effect;
 };
 
+/// What a step's success does to the message banner: it clears what shows, unless it shows a message of its own or
+/// keeps the one that shows.
+struct Message {
+    enum Kept { kept };
+    Message() = default;
+    Message(Text shown) : shown(shown) {}
+    Message(Kept) : clears(false) {}
+
+    std::optional<Text> shown;
+    bool clears = true;
+};
+
 enum class Fate {
     UsedUp,
     Kept,          ///< and the bar closes
     KeptSelected,  ///< and the bar stays open
 };
 
+/// A saved step: the item on one of the targets. A room names only `flag`, `item` and what else it needs.
 struct ItemUse {
     Flag flag;
     Item item;
     Fate fate = Fate::UsedUp;
-    Condition when;  ///< while this fails the step neither succeeds nor refuses
+    Condition when;  ///< while this fails the step neither succeeds nor refuses, unless it has `tooSoon`
+
+    // The success. The fades and moves also draw it on later visits.
     std::string sound;
     Fade reveal;
     Fade conceal;
     std::vector<Move> moves;
-    std::optional<Text> message;
+    Message message;
     Action effect;    ///< the rest of the success, once the flag is set and the item has met its fate
     Action finished;  ///< draws what `effect` leaves behind, on later visits
+
+    // The answers to any other item, or to none.
     Refusal refusal;
     std::map<Item, Refusal> nearMisses;  ///< wrong items that get an answer of their own
-    bool keepsMessage = false;           ///< otherwise the success clears the banner
-    bool stopsTouch = false;             ///< for as long as the step is open
+    /// The answer to the right item while `when` fails; any other item then meets the refusal as usual.
+    std::optional<Refusal> tooSoon;
+    bool stopsTouch = false;  ///< for as long as the step is open
 };
 
 struct PickUp {
     Ms fade = 100ms;
     Condition when;
-    Objects along;  ///< pictures that go with the item
+    Objects along;      ///< pictures that fade with the item
+    Objects vanishing;  ///< pictures that go with the item at once
 };
 
+/// A door that a tap swings open for the visit, whereupon the open picture leads in. A locked one stays shut until its
+/// flag is set: until then a tap leads to the close-up of its lock if it has one, or else is refused, unless it is the
+/// key's, which unlocks the door and swings it open in the same tap.
 struct SwingDoor {
     Ms time = 800ms;
-    Condition when;
+    Condition when;  ///< what else holds it shut
+    std::optional<Flag> lockedUntil;
+    std::optional<Scene> lock;
+    std::optional<Item> key;
     bool enterOnlyWideOpen = false;
 };
 
 struct BackArrow {
     Point corner{30, 200};
-    bool stopsTouch = false;  ///< in the town; beyond it the arrow always does
     Transition transition = Transition::crossfade;
 };
 
@@ -91,8 +115,8 @@ public:
     Object borrowBackground(const std::string& file) const { return background.setFile(picturePath(file)); }
 
     void set(Flag flag) const { game.estado.set(flag); }
-    /// Sets the flag and answers true the first time in a game that it is asked with `happened` true.
-    bool firstTimeAfter(bool happened, Flag flag) const;
+    /// Sets the flag if `when` holds, and answers whether that was the first time in the game.
+    bool setFirstTime(Flag flag, bool when = true) const;
     Condition once(Flag flag) const;
     Condition until(Flag flag) const;
     Item selected() const { return game.inventario.ItemSeleccionado(); }
@@ -105,15 +129,15 @@ public:
 
     // Ways out.
     void leave(Scene scene, Transition transition = Transition::crossfade) const { game.leave(scene, transition); }
-    /// Leaves after the delay even if the player has gone elsewhere by then.
+    /// Leaves after the delay even if the player has gone elsewhere by then, unless they have gone there already.
     void leaveLater(Ms delay, Scene scene) const;
+    /// The same, but the bar stays as it is.
+    void changeSceneLater(Ms delay, Scene scene) const;
     Object exit(const Box& area, Scene scene, const Condition& when = {}) const;
     Object exit(const Object& target, Scene scene, const Condition& when = {}) const;
     Object backArrow(Scene parent, const BackArrow& arrow = {}) const;
-    /// A door that a tap on `spot` opens for this visit; the open picture then leads in.
+    /// A door that a tap on `spot` opens, locked or not.
     void swingDoor(const Object& spot, const Object& open, Scene inside, const SwingDoor& door = {}) const;
-    /// A swing door that first needs a key; the key also opens it.
-    void lockedDoor(const Object& spot, const Object& open, Scene inside, Flag unlocked, Item key) const;
     /// The end of a lock's close-up: the chime, the flag, and after a moment the way out.
     void lockOpens(Flag solved, Ms delay, Scene next) const;
     /// Lets the player pass a puzzle as if it had been solved.
@@ -139,7 +163,6 @@ public:
 private:
     void succeed(const ItemUse& use) const;
 
-    Scene scene_;
     Object effects_;
     Banner banner_;
     Object buttons_;

@@ -5,8 +5,8 @@ namespace malasuerte {
 
 void E411CASALATON(Room& room) {
     const Object open = room.picture("e411abierto.jpg", centred(207.875, 224.5, 74, 167));
-    room.lockedDoor(room.hotspot("door", topLeft(160, 125, 100, 180)), open, Scene::E412ICASA, Flag::platona,
-                    Item::ganzua);
+    room.swingDoor(room.hotspot("door", topLeft(160, 125, 100, 180)), open, Scene::E412ICASA,
+                   {.lockedUntil = Flag::platona, .key = Item::ganzua, .enterOnlyWideOpen = true});
     room.backArrow(Scene::E410HUBCASAS);
 }
 
@@ -17,7 +17,7 @@ void E412ICASA(Room& room) {
     room.itemUse(room.hotspot("mould", centred(260, 230, 160, 80)), {.flag = Flag::orovm,
                                                                      .item = Item::fundido,
                                                                      .sound = SItem,
-                                                                     .reveal = {emblem, 2000ms},
+                                                                     .reveal = {.pictures = emblem, .time = 2000ms},
                                                                      .refusal = {Text::t412a}});
     const Action quench = [&room, steam = room.emitter(fumes(0ms))] {
         room.play("sapagar.wav");
@@ -28,7 +28,7 @@ void E412ICASA(Room& room) {
                           .item = Item::baldel,
                           .when = [=] { return emblem.alpha() == 1; },
                           .sound = SItem,
-                          .conceal = {emblem, 200ms, 1000ms},
+                          .conceal = {.pictures = emblem, .time = 200ms, .delay = 1000ms},
                           .message = Text::util,
                           .effect = quench,
                           .refusal = {Text::t412b}});

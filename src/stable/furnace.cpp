@@ -42,8 +42,8 @@ void E413RUINAS(Room& room) {
     room.itemUse(oven, {.flag = Flag::maderac,
                         .item = Item::maderac,
                         .sound = "Slibro.wav",
-                        .reveal = {door, 200ms},
-                        .moves = {{planks, {.alpha = 1}, 300ms}}});
+                        .reveal = {.pictures = door, .time = 200ms},
+                        .moves = {{.picture = planks, .to = {.alpha = 1}, .time = 300ms}}});
     if (room.has(Flag::fuegoe)) {
         flame->start();
     } else {
@@ -57,17 +57,22 @@ void E413RUINAS(Room& room) {
         });
     }
 
+    room.itemUse(room.hotspot("furnace top", topLeft(270, 140, 80, 60)),
+                 {.flag = Flag::crisolc,
+                  .item = Item::crisol,
+                  .sound = SItem,
+                  .reveal = {.pictures = crucible, .time = 200ms},
+                  .stopsTouch = true});
     room.itemUse(
-        room.hotspot("furnace top", topLeft(270, 140, 80, 60)),
-        {.flag = Flag::crisolc, .item = Item::crisol, .sound = SItem, .reveal = {crucible, 200ms}, .stopsTouch = true});
-    room.itemUse(crucible, {.flag = Flag::oroc, .item = Item::oro, .sound = SItem, .reveal = {nuggets, 200ms}});
+        crucible,
+        {.flag = Flag::oroc, .item = Item::oro, .sound = SItem, .reveal = {.pictures = nuggets, .time = 200ms}});
     room.itemUse({planks, crucible}, {.flag = Flag::fsoplado,
                                       .item = Item::soplador,
                                       .fate = Fate::KeptSelected,
                                       .when = room.once(Flag::oroc),
                                       .sound = SItem,
-                                      .reveal = {molten, 1500ms},
-                                      .conceal = {nuggets, 1500ms},
+                                      .reveal = {.pictures = molten, .time = 1500ms},
+                                      .conceal = {.pictures = nuggets, .time = 1500ms},
                                       .effect = [=] { flame->setRate(6); },
                                       .refusal = {Text::t413b}});
     const Action lift = [=, &room] {
@@ -79,7 +84,7 @@ void E413RUINAS(Room& room) {
                             .item = Item::guantes,
                             .when = room.once(Flag::fsoplado),
                             .sound = SItem,
-                            .conceal = {{crucible, nuggets, molten}, 300ms},
+                            .conceal = {.pictures = {crucible, nuggets, molten}, .time = 300ms},
                             .effect = lift,
                             .refusal = {Text::t413c}});
     room.backArrow(Scene::E410HUBCASAS);

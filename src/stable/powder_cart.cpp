@@ -13,8 +13,8 @@ void E405CARRETA(Room& room) {
                         .item = Item::barra,
                         .fate = Fate::KeptSelected,
                         .sound = SItem,
-                        .reveal = {fuse, 200ms},
-                        .moves = {{door, {.x = 162, .y = 60}, 1500ms, 0ms, inBounce}},
+                        .reveal = {.pictures = fuse, .time = 200ms},
+                        .moves = {{.picture = door, .to = {.x = 162, .y = 60}, .time = 1500ms, .easing = inBounce}},
                         .refusal = {Text::t405a, "ArmarioCerrado.wav", jolt}});
     room.pickUp(fuse, Flag::mechat, Item::mecha);
     room.backArrow(Scene::E401ESTABLO);

@@ -21,7 +21,7 @@ void E404IESTABLO(Room& room) {
     room.itemUse(room.hotspot("spout", topLeft(200, 180, 80, 100)), {.flag = Flag::baldec,
                                                                      .item = Item::balde,
                                                                      .sound = SItem,
-                                                                     .reveal = {bucket, 200ms},
+                                                                     .reveal = {.pictures = bucket, .time = 200ms},
                                                                      .nearMisses = {{Item::botellon, {Text::t404b}}},
                                                                      .stopsTouch = true});
     lever.onTap([=, &room] {
@@ -34,10 +34,10 @@ void E404IESTABLO(Room& room) {
         }
         jet.fadeIn(1000ms, 600ms).fadeOut(1000ms, 1500ms);
         room.playAfter(600ms, "sSalpicar.wav", {.repeats = 1});
-        if (room.firstTimeAfter(room.has(Flag::baldec), Flag::blleno)) water.fadeIn(1500ms, 1000ms);
+        if (room.setFirstTime(Flag::blleno, room.has(Flag::baldec))) water.fadeIn(1500ms, 1000ms);
     });
-    room.pickUp(bucket, Flag::bllenot, Item::baldel, {.when = [=] { return water.alpha() == 1; }, .along = water});
-    bucket.onTap([=, &room] { water.show(!room.has(Flag::bllenot)); });
+    // Taken, the full bucket fades and its water is gone at once.
+    room.pickUp(bucket, Flag::bllenot, Item::baldel, {.when = [=] { return water.alpha() == 1; }, .vanishing = water});
     room.backArrow(Scene::E403ENTRADA);
 }
 

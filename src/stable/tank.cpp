@@ -15,7 +15,7 @@ void E406TANQUE(Room& room) {
                  {.flag = Flag::tuberiac,
                   .item = Item::tuberia,
                   .sound = SItem,
-                  .reveal = {pipe, 200ms},
+                  .reveal = {.pictures = pipe, .time = 200ms},
                   .effect = openValve,
                   .refusal = {Text::t406a, "ColocarMetal.wav", rattle(valve, 15, 200ms)}});
     room.backArrow(Scene::E401ESTABLO);

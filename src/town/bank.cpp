@@ -71,7 +71,7 @@ void E110BANCO(Room& room) {
     room.itemUse(bars, {.flag = Flag::pbancoa,
                         .item = Item::soplete,
                         .sound = SItem,
-                        .conceal = {bars, 500ms, 4000ms},
+                        .conceal = {.pictures = bars, .time = 500ms, .delay = 4000ms},
                         .effect = cut,
                         .refusal = {Text::t110a, "ColocarMetal.wav", jolt}});
     room.swingDoor(room.hotspot("door", topLeft(241, 80, 85, 170)), open, Scene::E111IBANCO,

@@ -15,8 +15,8 @@ void E119IBARBERIA(Room& room) {
     room.itemUse(cabinet, {.flag = Flag::cajonba,
                            .item = Item::llavep,
                            .sound = SItem,
-                           .reveal = {scissors},
-                           .conceal = {cabinet},
+                           .reveal = {.pictures = scissors},
+                           .conceal = {.pictures = cabinet},
                            .refusal = {Text::cerrada, "CajaCerrada.wav"}});
     room.pickUp(scissors, Flag::tijerast, Item::tijeras);
     room.remark(room.hotspot("right side", topLeft(258, 0, 223, 300)), Text::t119a);

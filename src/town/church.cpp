@@ -40,7 +40,7 @@ void E129IGLESIA(Room& room) {
     const Object light = room.picture("e129luz.png", centred(243.125, 161.25, 61, 135)).transparent();
     const Object pulpit = room.picture("e129pulpito.png", centred(242.87, 213.62, 42, 41));
     constexpr Pose aside{.x = 215};
-    if (room.firstTimeAfter(room.has(Flag::tonadac), Flag::animacionp)) {
+    if (room.setFirstTime(Flag::animacionp, room.has(Flag::tonadac))) {
         room.play("MoverMadera.wav");
         pulpit.to(aside, 600ms);
         light.fadeIn(1500ms, 500ms);
@@ -76,7 +76,7 @@ void E130PIANO(Room& room) {
         });
         ++digit;
     }
-    room.backArrow(Scene::E129IGLESIA, {.corner = {220, 250}, .stopsTouch = true});
+    room.backArrow(Scene::E129IGLESIA, {.corner = {220, 250}});
 }
 
 }  // namespace malasuerte

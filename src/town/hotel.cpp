@@ -9,10 +9,8 @@ namespace {
 constexpr int recordChannel = 22;
 
 /// This arrow also takes the needle off the record.
-void backToOffice(Room& room, bool stopsTouch) {
-    room.backArrow(Scene::E116OFICINA, {.stopsTouch = stopsTouch}).onTap([&room] {
-        room.game.platform.stop(recordChannel);
-    });
+void backToOffice(Room& room) {
+    room.backArrow(Scene::E116OFICINA).onTap([&room] { room.game.platform.stop(recordChannel); });
 }
 
 using BeadRow = std::array<Object, 5>;
@@ -60,7 +58,7 @@ void E116IHOTEL(Room& room) {
 // The sign that shows how the key board is read on the abacus.
 void E115ROTULO(Room& room) {
     room.remark(room.borrowBackground("E115INFO.jpg"), Text::t115b);
-    room.backArrow(Scene::E116IHOTEL, {.stopsTouch = true});
+    room.backArrow(Scene::E116IHOTEL);
 }
 
 void E116OFICINA(Room& room) {
@@ -83,22 +81,24 @@ void E116ABACO(Room& room) {
         room.hotspot("solved", backdrop).stopsTouch();
         room.leaveLater(room.play(SItem), Scene::E116RESUELTO);
     };
-    const auto row = [&](const std::string& file, double y, double scaleX = 1) {
+    using Heights = std::array<double, 5>;
+    const auto level = [](double y) { return Heights{y, y, y, y, y}; };
+    const auto row = [&](const std::string& file, const Heights& heights, double scaleX = 1) {
         double x = 160.75;
+        auto y = heights.begin();
         for (Object& bead : rows->emplace_back()) {
-            bead = room.picture(file, centred(x, y, 35, 20)).set({.rotation = 90, .scaleX = scaleX});
+            bead = room.picture(file, centred(x, *y++, 35, 20)).set({.rotation = 90, .scaleX = scaleX});
             addDraggable(world, bead, {.type = BodyType::Dynamic, .lane = Axis::X, .density = 10, .damping = 5}, 300,
                          [released, bead] { released(bead); });
             x += 20;
         }
     };
-    row("e116naranja.png", 48.25);
-    rows->back()[2].set({.y = 47.5});
-    row("e116azul.png", 86.25);
-    row("e116verde.png", 133);
-    row("e116morado.png", 178.25);
-    row("e116rojo.png", 223.75, -1);
-    row("e116amarilla.png", 268.75);
+    row("e116naranja.png", {48.25, 48.25, 47.5, 48.25, 48.25});  // the third orange bead sits a little higher
+    row("e116azul.png", level(86.25));
+    row("e116verde.png", level(133));
+    row("e116morado.png", level(178.25));
+    row("e116rojo.png", level(223.75), -1);
+    row("e116amarilla.png", level(268.75));
     for (const double x : {125, 355}) world->add(room.hotspot("wall", centred(x, 60, 50, 500)), {});
     room.skipButton(Flag::abacor, Scene::E116RESUELTO);
     room.backArrow(Scene::E116OFICINA);
@@ -107,7 +107,7 @@ void E116ABACO(Room& room) {
 // The abacus has sprung a drawer, with the left suitcase's number in it.
 void E116RESUELTO(Room& room) {
     room.remark(room.background, Text::t116e);
-    backToOffice(room, true);
+    backToOffice(room);
 }
 
 // Rubbed with coal, the papers show the safe's four numbers.
@@ -128,7 +128,7 @@ void E116PAPELES(Room& room) {
     };
     room.itemUse(room.background,
                  {.flag = Flag::mrevelado, .item = Item::carbon, .effect = rub, .refusal = {Text::t116b}});
-    room.backArrow(Scene::E116OFICINA, {.stopsTouch = true});
+    room.backArrow(Scene::E116OFICINA);
 }
 
 // The record plays the piano's tune.
@@ -145,12 +145,12 @@ void E116HABITACION(Room& room) {
     room.itemUse(room.hotspot("record player", topLeft(180, 20, 100, 100)), {.flag = Flag::discoc,
                                                                              .item = Item::disco,
                                                                              .sound = SItem,
-                                                                             .reveal = {disc},
+                                                                             .reveal = {.pictures = disc},
                                                                              .effect = putOn,
                                                                              .finished = playRecord,
                                                                              .refusal = {Text::t116a}});
     room.pickUp(room.picture("e116barra.png", centred(151.625, 235.875, 87, 48)), Flag::barrat, Item::barra);
-    backToOffice(room, false);
+    backToOffice(room);
 }
 
 }  // namespace malasuerte

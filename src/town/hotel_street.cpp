@@ -1,24 +1,15 @@
 #include "room/locks.h"
 
 namespace malasuerte {
-namespace {
-
-/// A door that leads to the close-up of its lock until that is open, and swings open from then on.
-void doorWithLock(Room& room, const Object& spot, const Object& open, Flag unlocked, Scene lock, Scene inside) {
-    room.exit(spot, lock, room.until(unlocked));
-    room.swingDoor(spot, open, inside, {.time = 500ms, .when = room.once(unlocked)});
-}
-
-}  // namespace
 
 void E112HUBHOTEL(Room& room) {
     const Object open = room.picture("e112abierto.jpg", centred(102, 207.25, 68, 76));
     room.remark(room.hotspot("right side", topLeft(380, 60, 250, 200)), Text::t112a);
-    doorWithLock(room, room.hotspot("gate", topLeft(0, 20, 160, 225)), open, Flag::portonbc, Scene::E112PORTON,
-                 Scene::E113BODEGA);
+    room.swingDoor(room.hotspot("gate", topLeft(0, 20, 160, 225)), open, Scene::E113BODEGA,
+                   {.time = 500ms, .lockedUntil = Flag::portonbc, .lock = Scene::E112PORTON});
     room.exit(topLeft(159, 95, 84, 160), Scene::E117HUBCENTRAL);
     room.exit(topLeft(243, 95, 137, 160), Scene::E115HOTEL);
-    room.backArrow(Scene::E105HUBD, {.corner = {25, 205}, .stopsTouch = true});
+    room.backArrow(Scene::E105HUBD, {.corner = {25, 205}});
 }
 
 // Five bolts that spring back after a swipe, but remember which way they last went.
@@ -61,8 +52,8 @@ void E113ICAJA(Room& room) {
 
 void E115HOTEL(Room& room) {
     const Object open = room.picture("e115abierto.jpg", centred(415.62, 176.87, 68, 94));
-    doorWithLock(room, room.hotspot("door", topLeft(376, 120, 75, 120)), open, Flag::photela, Scene::E115PHOTEL,
-                 Scene::E116IHOTEL);
+    room.swingDoor(room.hotspot("door", topLeft(376, 120, 75, 120)), open, Scene::E116IHOTEL,
+                   {.time = 500ms, .lockedUntil = Flag::photela, .lock = Scene::E115PHOTEL});
     room.backArrow(Scene::E112HUBHOTEL);
 }
 
@@ -89,7 +80,7 @@ void E115PHOTEL(Room& room) {
                            .sound = SItem,
                            .effect = turn,
                            .refusal = {Text::t115a, "ColocarMetal.wav"}});
-    room.backArrow(Scene::E115HOTEL, {.stopsTouch = true});
+    room.backArrow(Scene::E115HOTEL);
 }
 
 }  // namespace malasuerte

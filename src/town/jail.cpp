@@ -26,12 +26,14 @@ void E131SALIDA(Room& room) {
     const Action wag = [=] {
         for (int beat = 1; beat <= 12; ++beat) tail.through({{.rotation = 20}, {.rotation = -20}}, 100ms, 200ms * beat);
     };
-    room.itemUse(room.exit(topLeft(240, 10, 250, 220), Scene::E301ENTRADA, room.once(Flag::serpienter)),
-                 {.flag = Flag::serpienter,
-                  .item = Item::flauta,
-                  .effect = playFlute,
-                  .finished = [=] { charm->start(); },
-                  .refusal = {Text::t131a, "cascabel.wav", wag}});
+    // The way on is tested before the flute, so that the tap that charms the snake does not also leave; the next
+    // one does, even while the tune plays.
+    const Object snake = room.exit(topLeft(240, 10, 250, 220), Scene::E301ENTRADA, room.once(Flag::serpienter));
+    room.itemUse(snake, {.flag = Flag::serpienter,
+                         .item = Item::flauta,
+                         .effect = playFlute,
+                         .finished = [=] { charm->start(); },
+                         .refusal = {Text::t131a, "cascabel.wav", wag}});
     room.backArrow(Scene::E127HUBI);
 }
 
@@ -50,7 +52,7 @@ void E132CANDADO(Room& room) {
             if (!lock.matches()) return;
             room.play(SItem);
             room.set(Flag::candadoca);
-            room.game.after(500ms, [&game = room.game] { game.changeScene(Scene::E131SALIDA); });
+            room.changeSceneLater(500ms, Scene::E131SALIDA);
         });
     }
     room.backArrow(Scene::E131SALIDA);
@@ -70,10 +72,10 @@ void E133CARCEL(Room& room) {
     };
     room.itemUse(ball, {.flag = Flag::bolat,
                         .item = Item::segueta,
-                        .conceal = {ball, 500ms, 2300ms},
+                        .conceal = {.pictures = ball, .time = 500ms, .delay = 2300ms},
+                        .message = Message::kept,
                         .effect = sawThrough,
-                        .refusal = {Text::t133a, "MetalCerrado.wav", shakeX(ball, 2)},
-                        .keepsMessage = true});
+                        .refusal = {Text::t133a, "MetalCerrado.wav", shakeX(ball, 2)}});
     room.letter(centred(133, 240, 80, 40), Scene::POP03);
     room.backArrow(Scene::E131SALIDA);
 }

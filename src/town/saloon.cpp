@@ -29,7 +29,7 @@ void E120ISALON(Room& room) {
 
     constexpr double risen = 147;
     const bool allSolved = room.has(Flag::bverdesr) && room.has(Flag::bamarillasr) && room.has(Flag::bnaranjasr);
-    if (room.firstTimeAfter(allSolved, Flag::animbotellas)) {
+    if (room.setFirstTime(Flag::animbotellas, allSolved)) {
         room.play("GiroMecanismo.wav");
         middle.to({.y = 180}, 1000ms);
         rum.to({.y = risen}, 1000ms, 1200ms);
@@ -76,8 +76,8 @@ void E121DERECHA(Room& room) {
     room.itemUse({machine, door}, {.flag = Flag::mactivada,
                                    .item = Item::banda,
                                    .sound = "MecanismoMetal.wav",
-                                   .reveal = {belt, 100ms},
-                                   .moves = {{bars, {.x = aside}, 5000ms}},
+                                   .reveal = {.pictures = belt, .time = 100ms},
+                                   .moves = {{.picture = bars, .to = {.x = aside}, .time = 5000ms}},
                                    .effect = drive,
                                    .refusal = {Text::t121a, "GirarValvula.wav", [=] { spinValve(2000ms); }}});
     room.swingDoor(door, open, Scene::E401ESTABLO, {.when = [=] { return bars.x() == aside; }});

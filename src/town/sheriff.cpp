@@ -54,15 +54,15 @@ void E108BEBEDERO(Room& room) {
     room.itemUse(room.background, {.flag = Flag::llavevt,
                                    .item = Item::anzuelo,
                                    .sound = SItem,
-                                   .conceal = {key, 500ms, 750ms},
+                                   .conceal = {.pictures = key, .time = 500ms, .delay = 750ms},
                                    .effect = fish,
                                    .refusal = {Text::t108a}});
-    room.backArrow(Scene::E106COMISARIA, {.stopsTouch = true});
+    room.backArrow(Scene::E106COMISARIA);
 }
 
 // The desk's drawer opens once the typewriter has been given its word.
 void E109ICOMISARIA(Room& room) {
-    const bool opensNow = room.firstTimeAfter(room.has(Flag::clavemi), Flag::animarg);
+    const bool opensNow = room.setFirstTime(Flag::animarg, room.has(Flag::clavemi));
     const auto inDrawer = [&](const std::string& file, const Box& box, Ms delay) {
         const Object picture = room.picture(file, box);
         if (!opensNow) return picture.opaque(room.has(Flag::clavemi));

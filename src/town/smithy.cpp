@@ -25,19 +25,18 @@ void E125HERRERO(Room& room) {
     room.itemUse(window, {.flag = Flag::ventanaa,
                           .item = Item::gata,
                           .sound = SItem,
-                          .moves = {{sash, {.y = 108.625}, 2500ms, 500ms}},
+                          .moves = {{.picture = sash, .to = {.y = 108.625}, .time = 2500ms, .delay = 500ms}},
                           .effect = lift,
                           .finished = [=, &room] { room.exit(window, Scene::E126IHERRERO); },
                           .refusal = {Text::t125a, "ArmarioCerrado.wav", shakeY(sash, -1)}});
 
-    if (!room.has(Flag::phabierta)) door.onTap([&room] { room.refuse({Text::cerrada, "CajaCerrada.wav"}); });
-    room.swingDoor(door, open, Scene::E126IHERRERO, {.when = room.once(Flag::phabierta), .enterOnlyWideOpen = true});
+    room.swingDoor(door, open, Scene::E126IHERRERO, {.lockedUntil = Flag::phabierta, .enterOnlyWideOpen = true});
     room.backArrow(Scene::E124IZQUIERDA);
 }
 
 // Once inside, the hunter unbolts the door for good.
 void E126IHERRERO(Room& room) {
-    if (room.firstTimeAfter(true, Flag::phabierta)) room.mostrarmensaje(Text::t126b);
+    if (room.setFirstTime(Flag::phabierta)) room.mostrarmensaje(Text::t126b);
     room.pickUp(room.picture("e126segueta.png", centred(245.87, 289.62, 108, 36)), Flag::seguetat, Item::segueta);
     room.remark(room.hotspot("back wall", topLeft(10, 40, 420, 160)), Text::t126a);
     room.backArrow(Scene::E125HERRERO);

@@ -20,9 +20,9 @@ void E102TREN(Room& room) {
                         .item = Item::barra,
                         .fate = Fate::KeptSelected,
                         .sound = "AbrirMetal.wav",
-                        .reveal = {{open, coal}, 400ms},
-                        .refusal = {Text::t101a, "MetalCerrado.wav", shakeX(shut, 1)},
-                        .keepsMessage = true});
+                        .reveal = {.pictures = {open, coal}, .time = 400ms},
+                        .message = Message::kept,
+                        .refusal = {Text::t101a, "MetalCerrado.wav", shakeX(shut, 1)}});
     room.pickUp(coal, Flag::carbont, Item::carbon, {.fade = 200ms});
     room.backArrow(Scene::E101ENTRADA);
 }
@@ -51,7 +51,7 @@ void E104ESTACION(Room& room) {
     room.itemUse(door, {.flag = Flag::pverdea,
                         .item = Item::llaveverde,
                         .sound = "AbrirPuerta.wav",
-                        .conceal = {door, 700ms},
+                        .conceal = {.pictures = door, .time = 700ms},
                         .effect = reachSuitcases,
                         .finished = reachSuitcases,
                         .refusal = {Text::cerrada, "PuertaMetalCerrada.wav", shakeX(door, -1)}});
