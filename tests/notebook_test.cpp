@@ -62,7 +62,7 @@ TEST(Notebook, AMapOpensOnlyForAVisitedLevelAndMarksTheRoom) {
     EXPECT_TRUE(player.reads(Text::area)) << "the grotto's area lies over the camp's";
     player.tap({260, 130});
     ASSERT_EQ(player.scene(), EMAPA02);
-    EXPECT_EQ(player.place("fmapa.jpg"), (Point{60, -25}));
+    EXPECT_EQ(player.place("fmapa.jpg"), (Point{310, -25}));
     EXPECT_EQ(player.place("e614luz1.png"), player.place("m239.jpg"));
     EXPECT_FALSE(player.sees("m238.jpg"));
 
@@ -74,6 +74,38 @@ TEST(Notebook, AMapOpensOnlyForAVisitedLevelAndMarksTheRoom) {
     EXPECT_EQ(player.place("fmapa.jpg"), (Point{420, 345}));
     player.tap(pageBack);
     EXPECT_EQ(player.scene(), EMAPA);
+}
+
+TEST(Notebook, AMapOpensOnThePlayersRoomOrElseOnTheLevelsFirstRoom) {
+    struct Case {
+        Scene room;
+        Scene levelFirstRoom;
+        Point levelArea;
+        std::string tile;
+    };
+    // The rooms lie in the corners and at the edges of the sheet; the desk has no tile of its own.
+    const Case cases[] = {
+        {E116HABITACION, E101ENTRADA, {215, 235}, "m106.jpg"}, {E304HUBGRUTA, E101ENTRADA, {215, 235}, "m139.jpg"},
+        {E215IBAUL, E201ENTRADA, {266, 134}, "m201.jpg"},      {E221IESCRITORIO, E201ENTRADA, {266, 134}, "m239.jpg"},
+        {E316CASCADA, E301ENTRADA, {130, 108}, "m330.jpg"},    {E402BUZONES, E301ENTRADA, {130, 108}, "m339.jpg"},
+        {E402BUZONES, E401ESTABLO, {390, 170}, "m441.jpg"},    {E201ENTRADA, E401ESTABLO, {390, 170}, "m440.jpg"},
+    };
+    for (const auto& [room, levelFirstRoom, levelArea, tile] : cases) {
+        SCOPED_TRACE(nameOf(room) + " " + tile);
+        Player player;
+        player.continueIn(room);
+        player.game().estado.visit(levelFirstRoom);
+        player.openNotebook();
+        player.tap(mapSection);
+        player.tap(levelArea);
+        ASSERT_TRUE(player.sees(tile));
+        const Point sheet = player.place("fmapa.jpg");
+        EXPECT_TRUE(sheet.x >= 60 && sheet.x <= 420 && sheet.y >= -25 && sheet.y <= 345)
+            << "the sheet fills the screen";
+        const Point centre = player.place(tile);
+        EXPECT_TRUE(centre.x >= 70 && centre.x <= 410 && centre.y >= 49 && centre.y <= 271) << "the tile is in sight";
+        EXPECT_EQ(player.sees("e614luz1.png"), levelOf(room) == levelOf(levelFirstRoom) && room != E221IESCRITORIO);
+    }
 }
 
 TEST(Notebook, AHintCoverSlidesOnATapAndHandsADragToTheList) {

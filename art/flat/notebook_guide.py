@@ -5,6 +5,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
+import numpy as np
 from PIL import Image
 
 from ink import book, clues, land, landmarks, output, paper
@@ -83,6 +84,44 @@ def sketch(page, number):
     output.save(paper.inked(patch, pen.image(1)), f"pista{number}.jpg", (width, height))
 
 
+PENCIL = (92, 86, 80)
+MOUNT = (176, 134, 86)
+
+
+def question(pen, x, y, size):
+    """A question mark pencilled in two strokes and a dot."""
+    turns = np.radians(np.linspace(200, 430, 24))
+    hook = np.column_stack((x + np.cos(turns) * size * 0.26, y - size * 0.22 + np.sin(turns) * size * 0.24))
+    stem = np.array([(x + size * 0.03, y + size * 0.04), (x, y + size * 0.2)])
+    pen.line(np.vstack((hook, stem)), (size * 0.05, size * 0.075, size * 0.06, size * 0.045))
+    pen.dot(x, y + size * 0.36, size * 0.05)
+
+
+def waiting(page, number):
+    """The place of a sketch not yet found: a frame pencilled on the page and four paper corners ready to hold it."""
+    _, (width, height), (x, y), _ = SKETCHES[number]
+    left, top = x - width / 2 + book.MARGIN[0], y - height / 2 + book.MARGIN[1]
+    scale = book.SCALE
+    size = (width * scale, height * scale)
+    patch = page.resize(size, Image.BICUBIC, [edge * scale for edge in (left, top, left + width, top + height)])
+    inset, leg = 8, np.clip(min(width, height) * 0.16, 11, 20)
+    right, bottom = width - inset, height - inset
+    corners = ((inset, inset, 1, 1), (right, inset, -1, 1), (inset, bottom, 1, -1), (right, bottom, -1, -1))
+    mounts = sum(paper.mask_of(size, polygon((cx - sx, cy - sy), (cx + sx * leg, cy - sy), (cx - sx, cy + sy * leg)),
+                               scale, 0.3, number + corner) for corner, (cx, cy, sx, sy) in enumerate(corners))
+    mounts = np.minimum(mounts, 1)
+    colours = paper.aged(size, scale, number, mounts, MOUNT, 0.9)
+    patch = paper.to_image(paper.laid(np.float32(patch), colours, mounts, scale, 0.8, 0.5))
+    pen = Pen(size, (width, height), PENCIL, washes=False, rough=1.4, seed=number)
+    reach = pen.random.uniform(2, 5, 8)
+    pen.line([(inset - reach[0], inset), (right + reach[1], inset)], 0.45)
+    pen.line([(right, inset - reach[2]), (right, bottom + reach[3])], 0.45)
+    pen.line([(right + reach[4], bottom), (inset - reach[5], bottom)], 0.45)
+    pen.line([(inset, bottom + reach[6]), (inset, inset - reach[7])], 0.45)
+    question(pen, width / 2, height / 2, min(height * 0.42, 54))
+    output.save(paper.inked(patch, pen.image(1), 0.55), f"e000hueco{number}.jpg", (width, height))
+
+
 def main():
     blank = blank_spread()
     # The first and the last page each have one tab too many, which these cover.
@@ -93,6 +132,7 @@ def main():
     book.save(page, "E000GUIA.jpg")
     for number in SKETCHES:
         sketch(page, number)
+        waiting(page, number)
 
 
 if __name__ == "__main__":

@@ -17,30 +17,32 @@ CARD = (413, 113)
 
 
 def chooser():
-    """The four vignettes keep to the margin, which falls off the canvas when the page is enlarged."""
+    """Each level's vignette heads its line, at the start of the rule above it (the first at the top of the page). When
+    the page is enlarged behind the hints, they fall whole into the margin left of the cards, clear of every hint."""
     faint = book.canvas_pen(SEPIA)
     for y in LEVEL_LINES:
-        faint.dashes([(46, y + 29), (434, y + 29)], 0.6, 1.2, 3)
+        faint.dashes([(46 if y == LEVEL_LINES[-1] else 86, y + 29), (434, y + 29)], 0.6, 1.2, 3)
     land.panorama(faint, 30, 450, 291)
     pen = book.canvas_pen()
-    town, camp, grotto, stable = LEVEL_LINES
-    landmarks.storefront(pen, 28, town + 10, RED, 25, 0.8)
-    landmarks.headframe(pen, 26, camp + 13, 0.56)
-    land.grotto(pen, 28, grotto + 8, 0.26)
-    landmarks.wagon(pen, 29, stable + 8, 0.6)
+    camp, grotto, stable = (y + 29 for y in LEVEL_LINES[:3])
+    landmarks.storefront(pen, 68, 19, RED, 16, 0.7)
+    landmarks.headframe(pen, 67, camp + 8, 0.36)
+    land.grotto(pen, 70, grotto + 6, 0.2)
+    landmarks.wagon(pen, 68, stable + 7, 0.5)
     page = paper.inked(book.open_book(41, spine=False), faint.image(1), 0.5)
     book.save(paper.inked(page, pen.image(0.5)), "E000PISTAS.jpg")
 
 
 def card_cover():
+    """The card ends short of its picture's right edge, so that the first card keeps clear of the back button."""
     scale = book.SCALE
     size = (CARD[0] * scale, CARD[1] * scale)
-    card = paper.mask_of(size, rounded(16, 2, 394, 107, 6), scale, 0.6)
+    card = paper.mask_of(size, rounded(16, 2, 372, 107, 6), scale, 0.6)
     tab = paper.mask_of(size, "62,34! 62,79! 20,79! 7,72 2,56.5 7,41 20,34! z", scale, 0.4)
     pen = Pen(size, CARD)
-    pen.line(rounded(24, 9, 378, 93, 3), 1.1)
-    pen.line(box(27, 12, 372, 87), 0.45)
-    for x, y in ((27, 12), (399, 12), (27, 99), (399, 99)):
+    pen.line(rounded(24, 9, 356, 93, 3), 1.1)
+    pen.line(box(27, 12, 350, 87), 0.45)
+    for x, y in ((27, 12), (377, 12), (27, 99), (377, 99)):
         pen.shape(polygon((x - 5, y), (x, y - 5), (x + 5, y), (x, y + 5)), 0.8, RED, 0.8)
     pen.shape(oval(101, 56, 29), 1.1, GOLD, 0.55)
     pen.line(oval(101, 56, 32), 0.45)

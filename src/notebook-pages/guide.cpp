@@ -12,6 +12,8 @@ struct Sketch {
 void guidePage(Screen& screen, const std::vector<Sketch>& sketches) {
     openPage(screen, "E000GUIA.jpg");
     for (const auto& [clue, box] : sketches) {
+        // The place kept for a sketch shows until the sketch covers it.
+        screen.picture("e000hueco" + std::to_string(clue) + ".jpg", box);
         screen.picture("pista" + std::to_string(clue) + ".jpg", box)
             .opaque(screen.has(shifted(Flag::pista01, clue - 1)));
     }

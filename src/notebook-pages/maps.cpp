@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scroll_view.h"
 #include "notebook-pages/page.h"
 #include "shell/banner.h"
@@ -20,7 +22,14 @@ struct Tile {
     Scene room;
 };
 
-/// A sheet that fills in as the level is explored, with a marker on the room that the player is in.
+/// A level's first room is numbered 01.
+bool opensLevel(Scene room) {
+    return nameOf(room).substr(2, 2) == "01";
+}
+
+/// A sheet that fills in as the level is explored, with a marker on the room that the player is in. It opens with that
+/// room's tile as near the middle of the screen as the sheet allows, or the level's first room's when the player is
+/// in a room that has no tile here.
 void levelMap(Screen& screen, const std::vector<Tile>& tiles) {
     const Estado& estado = screen.game.estado;
     // The sheet lies on the open notebook, which shows in the margins where the sheet ends.
@@ -32,12 +41,13 @@ void levelMap(Screen& screen, const std::vector<Tile>& tiles) {
         const std::string file = "m" + std::to_string(100 * levelOf(room) + cell) + ".jpg";
         map.picture(picturePath(file), cellBox(cell)).opaque(estado.visited(room));
     }
-    for (const auto& [cell, room] : tiles) {
-        if (room != estado.escena()) continue;
-        map.picture(picturePath("e614luz1.png"), {cellBox(cell).centre, {20, 20}})
+    const auto here = std::ranges::find(tiles, estado.escena(), &Tile::room);
+    if (here != tiles.end()) {
+        map.picture(picturePath("e614luz1.png"), {cellBox(here->cell).centre, {20, 20}})
             .set({.alpha = 0.9, .rotation = -20, .scale = 1.5});
     }
-    view->scrollTo({-400, -530});
+    const auto shown = here != tiles.end() ? here : std::ranges::find_if(tiles, opensLevel, &Tile::room);
+    view->scrollTo(canvas.centre - cellBox(shown->cell).centre);
     backButton(screen, Scene::EMAPA, buttonAt(410, 30));
 }
 
