@@ -483,6 +483,40 @@ TEST(Rooms, TheWaterfallFallsSilentHoweverItIsLeftAndTheRideEndsWithIt) {
     }
 }
 
+TEST(Rooms, EachLayerOfTheSandsDimsAndBrightensAgainWithinItsBounds) {
+    const struct {
+        std::string file;
+        double dimmest;
+        double x;
+        double jitter;
+    } layers[] = {
+        {"e306a1.png", 0.75, 240, 0.5},
+        {"e306a2.png", 0.8, 216, 0},
+        {"e306a3.png", 0.8, 308, 0.5},
+        {"e306a4.png", 0.8, 204, 0},
+    };
+    Player player;
+    arrive(player, E306ARENAS, {});
+    player.wait(1s);
+    std::map<std::string, std::pair<double, double>> seen;
+    for (Ms waited = 0ms; waited < 4s; waited += 10ms) {
+        for (const auto& layer : layers) {
+            const Shape shape = player.pictures(layer.file).at(0);
+            ASSERT_GE(shape.alpha, 0.75 - 1e-9) << layer.file;
+            ASSERT_LE(shape.alpha, 0.9 + 1e-9) << layer.file;
+            ASSERT_NEAR(shape.transform.origin.x, layer.x, layer.jitter + 1e-9) << layer.file;
+            auto& [dimmest, brightest] = seen.try_emplace(layer.file, 1, 0).first->second;
+            dimmest = std::min(dimmest, shape.alpha);
+            brightest = std::max(brightest, shape.alpha);
+        }
+        player.wait(10ms);
+    }
+    for (const auto& layer : layers) {
+        EXPECT_NEAR(seen[layer.file].first, layer.dimmest, 0.01) << layer.file;
+        EXPECT_NEAR(seen[layer.file].second, 0.9, 0.01) << layer.file;
+    }
+}
+
 TEST(Rooms, TheDeskKeyTurnsOnceAndLeavingCallsOffItsReturn) {
     Player player;
     const auto turnKey = [&] {

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "room/room.h"
 
 namespace malasuerte {
@@ -13,7 +15,11 @@ void E306ARENAS(Room& room) {
     const auto curtain = [&room](const std::string& file, const Box& box, double dimmest, Ms dimming, double jitter) {
         const Object layer = room.picture(file, box).set({.alpha = 0.9});
         const double x = box.centre.x;
+        // A cycle lasts two beats of the timer. Were every beat to start one, the next dimming would always take
+        // over from the brightening, and the layer would stand still; so a layer lets the beat within its cycle pass.
+        const auto beats = std::make_shared<int>(0);
         const Action flicker = [=] {
+            if ((*beats)++ % 2 != 0) return;
             layer.to({.x = x + jitter, .alpha = dimmest}, dimming)
                 .to({.x = x - jitter, .alpha = 0.9}, 1000ms - dimming, dimming);
         };
