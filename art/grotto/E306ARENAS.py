@@ -20,17 +20,15 @@ lamp(door + Vector((0, 1.6, 1.2)), "60b0ff", 260, .3)
 airbrush.aura((236, 60, 400, 460), "e09848", .17)
 airbrush.aura((236, 184, 84, 130), "58b0ff", .6)
 
-# Where each curtain's falls come down: canvas x, width, and the y of the heap's top.
-CURTAINS = {"e306a4.png": ((128, 26, 228), (196, 16, 222)),
-            "e306a3.png": ((284, 22, 224), (352, 30, 240)),
-            "e306a2.png": ((92, 9, 250), (160, 44, 256), (318, 42, 262)),
-            "e306a1.png": ((206, 14, 290), (236, 9, 280), (266, 20, 284))}
-for file, falls in CURTAINS.items():
-    sandfall.curtain(file, *falls)
-    for x, width, top in falls:
-        foot = cam.on(x, top + 10 + width * .55)
-        height = cam.metres(16 + width * .55, foot.y)
-        sandfall.heap(foot, height * 2, height)
+# Where the sand falls: canvas x, width, and the y of the heap's top, from far to near. The game's four layers share
+# them, named in the order in which their flicker dims them.
+FALLS = sorted(((128, 26, 228), (196, 16, 222), (284, 22, 224), (352, 30, 240), (92, 9, 250), (160, 44, 256),
+                (318, 42, 262), (206, 14, 290), (236, 9, 280), (266, 20, 284)), key=lambda fall: fall[2])
+sandfall.curtains(["e306a2.png", "e306a1.png", "e306a4.png", "e306a3.png"], FALLS)
+for x, width, top in FALLS:
+    foot = cam.on(x, top + 10 + width * .55)
+    height = cam.metres(16 + width * .55, foot.y)
+    sandfall.heap(foot, height * 2, height)
 spot(cam.at(40, -10, 6), cam.on(250, 272), "ffd088", 1900, 70, .7, .2)
 lamp(cam.at(330, 110, 4.2), "ffb860", 130, .4)
 spot(cam.at(236, 60, 6), door + Vector((0, 0, 2.2)), "ffd8a8", 520, 62, .6, .3)

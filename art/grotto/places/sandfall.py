@@ -4,17 +4,19 @@ from PIL import Image
 
 from kit.core import *
 from kit.nature import air, meshes, surfaces
-from kit.nature.fields import fractal, noise, ramp, step
+from kit.nature.fields import fractal, noise, ramp, step, tone
 from kit.placement import FRAME
 from kit.room import room
 
 SAND = "8a5640 bc8658 deac74 f4d29a"
 LIT = "8c5428 d09448 f4c878 fff0c0"
+SHOWN = .86  # the mean opacity of a layer in the game
 
 
-def _stream(x, y, middle, width, foot):
-    """The colour and density, at canvas points, of one fall and of the dust where it lands."""
-    seed, t = rnd.randrange(99), ((y + 32) / (foot + 32)).clip(0, 1.3)
+def _stream(x, y, middle, width, foot, seed=None):
+    """The colour, at canvas points, of one fall and of the dust where it lands; the density of the fall; and that of
+    the dust."""
+    seed, t = rnd.randrange(99) if seed is None else seed, ((y + 32) / (foot + 32)).clip(0, 1.3)
     aside = (x - middle) / (.72 + .38 * t ** 2)
     u = aside / width * 2
     threads = fractal(aside / 9, np.sqrt(t + .05) * 1.6, seed=seed, gain=.75)
@@ -26,34 +28,63 @@ def _stream(x, y, middle, width, foot):
     cloud = step(1, .1, np.hypot((x - middle) / (width * .7 + 20), (y - foot + 8) / 28) - .3 * billows) * .75
     light = .68 - .16 * u.clip(-1, 1) + .24 * threads - .16 * t + .085 * grains
     share = cloud / (cloud + dense + 1e-4)
-    return ramp(light + (.66 + .14 * billows - light) * share, LIT), 1 - (1 - dense) * (1 - cloud)
+    return ramp(light + (.66 + .14 * billows - light) * share, LIT), dense, cloud
 
 
-def curtain(file, *falls):
-    """Paints one of the game's layers. Each fall is (canvas x, width, canvas y where it lands). The layers start
-    short of the roof, so the background takes over as each fades out."""
-    box = room.box(file)
-    above = math.ceil((box.top - FRAME.top) * 2)
-    x, y = np.meshgrid(box.left + np.arange(round(box.width * 2)) / 2,
-                       box.top + np.arange(-above, round(box.height * 2)) / 2)
-    colour, cover = np.zeros((*x.shape, 3)), 0 * x
-    for fall in falls:
-        own, dense = _stream(x, y, *fall)
-        colour, cover = colour + (own - colour) * dense[..., None], cover + (1 - cover) * dense
-    colour /= cover.clip(1e-6)[..., None]
-    cover *= step(box.width / 2, box.width / 2 - 10, np.abs(x - box.x))
-    moving, shown = cover * step(box.top, box.top + 24, y), .86
-    layer, roof = (Image.fromarray((np.dstack((colour, alpha)).clip(0, 1) * 255).astype("uint8"))
-                   for alpha in (moving, 1 - (1 - cover * shown) / (1 - moving * shown)))
-    room.flat(file, layer.crop((0, above, *layer.size)))
-    room.overpaint(lambda sheet, at: sheet.alpha_composite(roof, (round(at(box.left, 0)[0]), 0)))
+def _reaches(box, middle, width, margin=12):
+    return box.left + margin < middle - width * 1.1 and middle + width * 1.1 < box.right - margin
+
+
+def curtains(layers, falls, run=30):
+    """Paints the game's layers of falling sand. The layers are named in the order in which the flicker dims them, and
+    each fall (canvas x, width, canvas y where it lands) is shared among those that reach it: cut into short runs, one
+    below the other in that order, so that as the dimming passes from layer to layer the runs seem to pour down. The
+    dust where a fall lands lies whole in one layer. The layers start short of the roof, so the background takes over
+    as each fades out."""
+    boxes = {file: room.box(file) for file in layers}
+    seeds = [rnd.randrange(99) for _ in falls]
+    sharing = [[file for file in layers if _reaches(boxes[file], x, width)] or
+               [max(layers, key=lambda file: min(x - boxes[file].left, boxes[file].right - x))] for x, width, _ in falls]
+    dusty = [max(files, key=lambda file: boxes[file].width) for files in sharing]
+    for file in layers:
+        box = boxes[file]
+        above = math.ceil((box.top - FRAME.top) * 2)
+        x, y = np.meshgrid(box.left + np.arange(round(box.width * 2)) / 2,
+                           box.top + np.arange(-above, round(box.height * 2)) / 2)
+        colour, cover, whole = np.zeros((*x.shape, 3)), 0 * x, 0 * x
+        for fall, seed, files, duster in zip(falls, seeds, sharing, dusty):
+            if file not in files:
+                continue
+            own, dense, cloud = _stream(x, y, *fall, seed=seed)
+            slots, slot = len(files), files.index(file)
+            # The colour is that of the whole fall even where this layer has none of it, so that no dark edge
+            # shows where the game smooths the picture.
+            full = 1 - (1 - dense) * (1 - cloud)
+            colour, whole = colour + (own - colour) * full[..., None], whole + (1 - whole) * full
+            if slots > 1:
+                # The cuts bow and waver across the fall, so the runs are pulses and not bands, but they stay nearly
+                # level, so that the sideways jitter of a layer opens no gap between them.
+                at = y / run + .25 * noise((x - fall[0]) / 40, y / 90, seed=seed + 6) + .05 * noise(x / 12, y / 40)
+                pull = np.exp(3.5 * np.cos(math.tau * (at - slot / slots)))
+                share = pull / sum(np.exp(3.5 * np.cos(math.tau * (at - k / slots))) for k in range(slots))
+                # Shared so that, laid over one another at the layers' usual opacity, the runs cover as the fall would.
+                dense = (1 - (1 - SHOWN * dense) ** share) / SHOWN
+            dense = 1 - (1 - dense) * (1 - cloud) if file == duster else dense
+            cover = cover + (1 - cover) * dense
+        colour = np.where(whole[..., None] > 1e-3, colour / whole.clip(1e-6)[..., None], tone(LIT.split()[2]))
+        cover *= step(box.width / 2, box.width / 2 - 10, np.abs(x - box.x))
+        moving, shown = cover * step(box.top, box.top + 24, y), SHOWN
+        layer, roof = (Image.fromarray((np.dstack((colour, alpha)).clip(0, 1) * 255).astype("uint8"))
+                       for alpha in (moving, 1 - (1 - cover * shown) / (1 - moving * shown)))
+        room.flat(file, layer.crop((0, above, *layer.size)))
+        room.overpaint(lambda sheet, at, roof=roof, left=box.left: sheet.alpha_composite(roof, (round(at(left, 0)[0]), 0)))
 
 
 def distant_fall(cam, x, width, foot, depth, strength=1.):
     """A fall that is part of the background."""
     across, down = np.meshgrid(np.arange(x - width - 24, x + width + 24, .6), np.arange(-34, foot + 20, .8))
-    colour, dense = _stream(across, down, x, width, foot)
-    return air.veil(cam, across, down, depth, colour * (1, .86, .7), dense, strength)
+    colour, dense, cloud = _stream(across, down, x, width, foot)
+    return air.veil(cam, across, down, depth, colour * (1, .86, .7), 1 - (1 - dense) * (1 - cloud), strength)
 
 
 def heap(at, radius, height):
