@@ -37,12 +37,30 @@ nature.stalactites(cam.at(25, -44, 4.4), .85, colours=ROCK, wet=True)
 nature.vines(cam.at(100, -10, 5.7), cam.at(150, 16, 5.7), 1.3, 8)
 nature.vines(cam.at(318, 0, 5.7), cam.at(390, -30, 5.7), 1.1, 8)
 
-DEPTH, RUNGS = FACE - .1, range(12, 300, 23)
-timber = wood(None, "8c6840", "f0d4a0")
-for x in (199, 231):
-    beam(cam.at(x, 312, DEPTH), cam.at(x, -6, DEPTH), .085, timber)
-for y in RUNGS:
-    rod(cam.at(193, y + U(-1, 1), DEPTH - .06), cam.at(237, y + U(-1, 1), DEPTH - .06), .032, timber)
+# The lair's stone stair goes on up the shaft: a flight along the back wall to a landing on the right, and a steeper
+# one back up to the top, the same worn treads on dark blocks.
+DEPTH, TREAD, BLOCK = FACE - .1, stone("a89888", "e0d0b8"), stone("484458", "847c84")
+
+
+def flight(start, end, steps, deep=.95, solid=False):
+    """Steps from one canvas point on the wall to another; solid ones stand on the floor."""
+    a, b = cam.at(*start, DEPTH - deep / 2), cam.at(*end, DEPTH - deep / 2)
+    run, rise = (b.x - a.x) / steps, (b.z - a.z) / steps
+    treads = []
+    for i in range(steps):
+        top = a + Vector((run * (i + .5), 0, rise * (i + 1)))
+        height = top.z if solid else rise * 2.2
+        box((abs(run) + .02, deep, height), top - Vector((0, 0, height / 2)), BLOCK, U(-1.5, 1.5), .03)
+        box((abs(run) + .08, deep + .06, .07), top + Vector((0, -.02, .01)), TREAD, U(-2, 2), .02)
+        treads.append(cam.project(top + Vector((0, -deep / 2, 0))))
+    return treads
+
+
+EDGES = flight((124, 320), (300, 196), 9, solid=True)
+landing = cam.at(318, 196, DEPTH - .5)
+box((.9, 1.1, .5), landing - Vector((0, 0, .25)), BLOCK, 0, .03)
+box((.96, 1.16, .07), landing + Vector((0, 0, .01)), TREAD, 0, .02)
+EDGES += flight((300, 196), (196, 34), 11, deep=.8)
 for x in (168, 262, 306):
     beam(cam.at(x, 40, FACE - .3), cam.at(x, 84, FACE + .4), .08, wood())
 for x, width in ((166, .6), (284, 1.15)):
@@ -65,7 +83,7 @@ airbrush.rays((236, -32), (200, 320), (170, 190), "ffc098", .2)
 
 
 def grease():
-    """A tongue that sags over the rungs and parts into runs and drops, all melted into one skin."""
+    """A tongue that sags over the treads and parts into runs and drops, all melted into one skin."""
     fine, layers = 2, 52
     mass = np.zeros((int(slick.width * fine), int(slick.height * fine), layers), "float32")
     u, v, w = np.ogrid[:mass.shape[0], :mass.shape[1], :layers]
@@ -79,19 +97,20 @@ def grease():
 
     for x, top, length, radius in ((197, 62, 46, 7.5), (206, 52, 96, 9), (216, 47, 133, 10), (226, 45, 82, 9),
                                    (235, 43, 56, 7), (199, 128, 58, 5), (232, 104, 66, 5.2), (216, 170, 46, 5.4),
-                                   (231, 176, 28, 4), (200, 196, 30, 4), (216, 230, 2, 4.6), (231, 218, 1, 3.6)):
+                                   (231, 176, 28, 4), (200, 196, 30, 4), (216, 230, 2, 4.6), (231, 218, 1, 3.6), (205, 228, 4, 3.4),
+                                   (224, 236, 1, 2.8)):
         run(x, top, length, radius)
     for x in range(200, 236, 3):
         run(x, 46 + (236 - x) * .3, 22, 9 - abs(x - 216) * .08)
-    for y in RUNGS[3:7:2]:
+    for y in [y for x, y in EDGES if 196 < x < 234][:3]:
         half, droop = 20 - y * .04, U(204, 226)
         for x in np.linspace(-half, half, 22):
             run(215 + x, y + 9 * (1 - (x / half) ** 2), 1 + 8 * math.exp(-((215 + x - droop) / 5) ** 2), 8.6 - y * .018)
     points, faces = surface(.4 - gaussian_filter(mass, 3), lambda index: index / fine)
     tar = Surface("grease")
     facing = tar.add("VectorMath", {0: tar.geometry["Normal"], 1: (-.52, -.8, .3)}, operation="DOT_PRODUCT")
-    shine = tar.ramp(tar.between(facing.outputs["Value"], -.4, 1), (0, "a87818"), (.22, "180c04"), (.5, "281806"),
-                     (.76, "40280a"), (.91, "785810"), (.965, "a88820"), (.982, "fff8d8"))
+    shine = tar.ramp(tar.between(facing.outputs["Value"], -.4, 1), (0, "2a2c34"), (.22, "040405"), (.5, "08080a"),
+                     (.76, "111216"), (.91, "2c3038"), (.965, "6c7488"), (.982, "e8f0ff"))
     tar.output(tar.add("Emission", {0: shine}).outputs[0])
     return crisp(mesh([cam.at(slick.left + x, slick.top + y, DEPTH - .3 + cam.metres(z, DEPTH)) for x, y, z in points],
                       faces.tolist(), tar.material, smooth=True))
