@@ -60,19 +60,19 @@ def boulder(cam, foot, box):
 
 
 def charge(cam, keg_box, fuse_box):
-    """The keg, and the fuse that winds from it towards the viewer."""
+    """The keg, and the fuse that runs from it towards the viewer, laid out straight as a man would lay it."""
     keg = cam.fit(items.polvora(turn=-8, scale=(1.15, 1.15, 1)), keg_box, on=0, fill=.92)
     top, depth = cam.box_of(keg), bounds(keg)[0].y - .05
     ground = [cam.on(fuse_box.left + u * fuse_box.width, fuse_box.top + v * fuse_box.height, .03)
-              for u, v in ((.74, .24), (.42, .33), (.4, .44), (.72, .56), (.66, .7), (.3, .78), (.22, .87))]
+              for u, v in ((.7, .24), (.6, .36), (.53, .48), (.5, .6), (.45, .72), (.36, .82), (.25, .88))]
     run = spline([cam.at(min(top.left + 4, fuse_box.right - 3), fuse_box.top + 4, depth), *ground], 14)
     wire = cam.metres(fuse_box.width * .02, ground[3].y)
     with group() as fuse:
         seen = np.cumsum(np.hypot(*np.gradient(cam.project(np.array(run)), axis=0).T)) / fuse_box.width * 34
-        for strand, colour in enumerate(("2c2824", "2c2824", "f4e4b8")):
+        # The same tarred fuse as the coil: one dull colour, its twist only a shade lighter, and a frayed cut end.
+        for strand, colour in enumerate(("2e2822", "2e2822", "4e4234")):
             tube([Vector(p) + Vector((math.cos(a), 0, math.sin(a))) * wire * .7
                   for p, a in zip(run, seen + strand * math.tau / 3)], wire * .85, plain(colour), steps=2)
-        rod(run[-7], run[-1], wire * 1.9, plain("d43420"))
-        for x, z in circle(wire * 2.6, 7):
-            rod(run[-1], Vector(run[-1]) + Vector((x - wire * 3, -wire * 7, z + wire)), wire * .5, plain("f0c878"))
+        for x, z in circle(wire * 1.6, 6):
+            rod(run[-1], Vector(run[-1]) + Vector((x - wire * 2, -wire * 4, z)), wire * .35, plain("5c4e3c"))
     return keg, crisp(fuse)

@@ -10,6 +10,8 @@ from .outlines import arc, circle, rectangle, rounded, scaled, symmetric
 FLAME = rounded([(0, -1), (.9, -.8), (.8, .2), (.5, .6), (.5, .6), (.35, .1), (.35, .1), (.2, .7), (-.15, 1.3),
                  (-.15, 1.3), (-.2, .6), (-.9, -.1), (-.7, -.9)])
 TARRED = Finish("34302c", "5c544c", .6, stained=0)
+FUSE = Finish("1e1a16", "3a332c", .45, stained=0)
+FUSE_THREAD = Finish("2c261e", "4e4438", .5, stained=0)
 GAS_FLAME = Finish("2c8cff", "a0e4ff", stained=0, glow=1.2)
 
 
@@ -40,16 +42,14 @@ def fosforos(m):
 
 @item
 def mecha(m):
-    """A flat spiral of tarred fuse, frayed at its end."""
-    spiral = [((1 + i * .17) * math.cos(i * math.tau / 14), (1 + i * .17) * math.sin(i * math.tau / 14))
-              for i in range(30)]
-    m.rope(spiral + [(3.8, 5.4), (4.4, 7.4), (6.4, 8)], .52, TARRED, PAPER)
-    end = m.at((6, 7.9), lean=70)
-    end.drum(.8, -1.8, .7, RED_INK)
-    for x, y in circle(1, steps=7):
-        end.tube([(0, 0, .4), (x * .3, y * .3, 1.6), (x * 1.7, y * 1.7, 3)], [.3, .28, .1], BUCKSKIN)
-
-
+    """A flat coil of tarred fuse, its cut end lying loose. One dull colour throughout, and thin for its coil, so that
+    it reads as cord."""
+    spiral = [((1.2 + i * .05) * math.cos(i * math.tau / 16), (1.2 + i * .05) * math.sin(i * math.tau / 16))
+              for i in range(70)]
+    m.rope(spiral + [(1.6, 5.4), (3.8, 5.5), (5.8, 4.6), (7, 3)], .3, FUSE, FUSE_THREAD)
+    end = m.at((7.1, 2.8), lean=150)
+    for x, y in circle(1, steps=6):
+        end.tube([(0, 0, 0), (x * .12, y * .12, .4), (x * .34, y * .34, .75)], [.11, .09, .03], FUSE_THREAD)
 @item
 def polvora(m):
     """A small keg with the powder heaped in its open top."""
