@@ -62,9 +62,10 @@ with group(cam.at(84, 122, 4.9)):
     rod((.08, 0, .11), (-.02, .08, .17), .05, leather())
     for x, y in circle(.35, 3):
         rod((.1, 0, .1), (.1 + x, y, -1.72), .016, polished())
-props.crate((.72, .5, .46), "FRIJOL", at=cam.on(120, 312), turn=8)
-decal(handwritten(), .46, cam.on(120, 242, .57), (-42, 0, 8), curl=.025, shine=.25)
-props.candle(4, at=cam.on(162, 250, .46), scale=.8)
+# The letter lies towards the right of its spot, clear of the back arrow, and the crate under it.
+props.crate((.72, .5, .46), "FRIJOL", at=cam.on(138, 312), turn=8)
+decal(handwritten(), .36, cam.on(134, 242, .57), (-42, 0, 8), curl=.025, shine=.25)
+props.candle(4, at=cam.on(172, 250, .46), scale=.8)
 roughen(rounded((.8, .6, .05), cam.on(246, 310, .02), cloth("204450"), .02, -8), .015)
 props.bedroll("204450", at=cam.on(244, 292), turn=-8, scale=1.1)
 lamp(cam.at(330, 200, 3.2), "ffb060", 115, .15)
