@@ -7,13 +7,18 @@ from kit.studio import *
 
 ROCK, LAKE = "100c28 201c44 383060 585078 887890", (-10, 330, 190, 56)
 cam = Camera(height=1.7, horizon=150)
-cave = nature.cavern(cam, foot=[(-70, 262), (40, 226), (140, 208), (240, 204), (340, 208), (440, 226), (550, 262)],
+# The ending's veil covers the top 200 px: the hoard is heaped below that line, against the foot of the dark wall, so
+# that the veil ends where the rock does.
+cave = nature.cavern(cam, foot=[(-70, 236), (40, 212), (140, 202), (240, 200), (340, 202), (440, 212), (550, 236)],
                      height=9, colours=ROCK, drips=26, clear=[(240, 170, 380, 380)], block=1.4,
                      floor=dict(colours="2c2038 4c3850 705868 988080", hollows=[LAKE],
                                 paths=[[(250, 360), (290, 290)]]),
                      mood=dict(torch=None, cool=0, ambient=1.3))
 grade(bloom=.42, vignette=.34, saturation=1.12, contrast=1.08, lift=.45, grime=.7, paint=.6)
 nature.pool(cam, LAKE, glow=.4)
+# A dark lip of rock along the wall's foot, on which the veil ends.
+nature.crag(cam, [(-70, 236), (-70, 205), (60, 200), (150, 198), (228, 196), (310, 198), (420, 200), (550, 205),
+                  (550, 236)], 10.6, .8, block=.7, colours="0a0818 141028 201a34 302844")
 hoard.winged_sun(at=cam.at(228, 66, 10.4), scale=1.2)
 lamp(cam.at(228, 70, 11.8), "ffc050", 500, .5)
 for x in (110, 346):
@@ -24,16 +29,16 @@ for x, y in ((-6, 256), (466, 256), (52, 222), (406, 222)):
 for x in (-6, 466):
     props.torch(60, at=cam.on(x, 256) + Vector((0, -.03, 2.5)), scale=1.5)
 
-for x, y, radius, height in ((228, 236, 3.1, 2.05), (88, 236, 2.3, 2.1), (376, 232, 2.3, 2.3), (186, 292, 1.15, .42),
-                             (490, 280, 1.4, .95), (-10, 266, 1.4, 1), (150, 344, .8, .2), (450, 352, .8, .3),
+for x, y, radius, height in ((228, 236, 3.1, .8), (88, 236, 2.3, .74), (376, 232, 2.3, .8), (186, 292, 1.15, .42),
+                             (490, 280, 1.4, .9), (-10, 266, 1.4, .95), (150, 344, .8, .2), (450, 352, .8, .3),
                              (270, 350, .9, .09)):
     hoard.Mound(cam.on(x, y), radius, height, .056 if y < 300 else .046)
 sunk = Vector((0, 0, -.09))
-things = [(hoard.chest, 140, 252, (4, 5, 24), 1), (hoard.urn, 290, 184, (0, 10, 0), 1.3),
-          (hoard.urn, 76, 186, (0, -12, 20), 1.3), (hoard.goblet, 138, 312, (0, -20, -30), 1),
+things = [(hoard.chest, 148, 258, (4, 5, 24), 1), (hoard.urn, 300, 226, (0, 10, 0), 1.1),
+          (hoard.urn, 196, 222, (0, -12, 20), 1), (hoard.goblet, 138, 312, (0, -20, -30), 1),
           (hoard.ingots, 262, 252, -28, 1.5), (hoard.crown, 190, 268, (14, -12, 0), 1.3)]
 things = [(make, cam.hit(x, y) + sunk, turn, scale) for make, x, y, turn, scale in things]
-jewels = [cam.hit(x, y) for x, y in ((U(-1, 1) * (y - 120) * .9 + 222, y) for y in np.linspace(150, 300, 34))]
+jewels = [cam.hit(x, y) for x, y in ((U(-1, 1) * (y - 120) * .9 + 222, y) for y in np.linspace(212, 300, 30))]
 for make, at, turn, scale in things:
     make(at=at, turn=turn, scale=scale)
 for at in jewels:
@@ -64,6 +69,9 @@ with group(seat, -32, 1.25):
                             .03 + v * (.57 - .05 * u)), cloth("485070"), thick=.01)
 for i, (x, y) in enumerate((x - row * 6, 308 + row * 9) for row in range(2) for x in range(210, 270, 13)):
     hoard.stack(cam.on(x, y, .02), 14 if i != 9 else 13, .052)
+# The gap where the hunter's coin goes, which ends the game: lit, and catching the eye.
+gap = cam.on(256, 317, .02) + Vector((0, 0, 14 * .052 * .25))
+spot(gap + Vector((.6, -1.2, 1.6)), gap, "fff0c8", 60, 16, .7, .1)
 
 spot(cam.at(150, -120, 5.5), cam.on(225, 240), "fff0c8", 780, 74, .7, .3)
 spot(cam.at(40, 20, 1.6), cam.at(228, 70, 10.4), "ffe4b0", 1300, 84, .7, .4)
@@ -74,5 +82,8 @@ for x, y, size in ((-26, 312, .6), (510, 345, .4)):
 
 airbrush.aura((228, 130, 420, 300), "ffc850", .04)
 airbrush.sunburst((228, 66), 74, 290, "ffc850", .36)
-airbrush.glints([(222 + U(-1, 1) * min(100, (y - 115) * 1.3), y, U(7, 20)) for y in np.linspace(135, 320, 26)]
-                + [(200, 26, 34), (330, 34, 18), (70, 150, 20), (120, 26, 16), (284, 146, 24), (470, 232, 16)])
+airbrush.glints([(222 + U(-1, 1) * min(100, (y - 150) * 1.3), y, U(7, 16)) for y in np.linspace(214, 320, 20)]
+                + [(200, 26, 34), (330, 34, 18), (120, 26, 16), (470, 232, 16)])
+glint = cam.project(gap)
+airbrush.aura((*glint, 44, 30), "ffe8a0", .35)
+airbrush.glints([(*glint, 44)])
