@@ -49,7 +49,7 @@ with group(near, slope):
 
 peg = room.box("e314banda.png")
 board = cam.rect(peg.grown(5), 4.3)
-buildings.wall(*board, "boards", "203838", y=4.3, wear=.15)
+buildings.wall(*board, "boards", "8c8c84", y=4.3, wear=.3)
 for x in board[:2]:
     beam((x + (x - 1.66) * .3, 4.25, 0), (x - (x - 1.66) * .2, 4.4, 2.6), .1, wood())
 beam((board[0] - .1, 4.25, .1), (board[1], 4.3, board[2]), .06, wood())
@@ -74,9 +74,9 @@ box((right - left, .06, .05), (near.x, near.y - .03, .015), wood())
 flue = [cam.at(x, y, 4.9) for x, y in ((14, 154), (14, 62), (38, 40), (38, 8))]
 props.pipe_run(flue, .08, "copper")
 cylinder(.2, .15, cam.at(38, 6, 4.9), copper(), top=.02)
-props.crow("peck", at=cam.on(226, 200), turn=170, scale=.7)
-harvest.spread(harvest.chilli, "b81408 d83010 780c0c", 300, (.95, .85), "1c6870", at=cam.on(158, 228), turn=9)
-harvest.spread(harvest.cob, "f0c030 f0c030 e8d890 584078", 46, (.72, .9), "30407c", at=cam.on(300, 214), turn=-7)
+props.crow("peck", at=cam.on(250, 200), turn=170, scale=.7)
+harvest.spread(harvest.chilli, "b81408 d83010 780c0c", 300, (.95, .85), "1c6870", at=cam.on(182, 228), turn=9)
+harvest.spread(harvest.cob, "f0c030 f0c030 e8d890 584078", 46, (.72, .9), "30407c", at=cam.on(318, 214), turn=-7)
 props.clay_pot(at=cam.on(-6, 190), scale=.9)
 props.clay_pot(broken=True, at=cam.on(490, 310), scale=.7)
 props.corrugated(.5, 1.2, 89, "487880", at=cam.on(330, 326, .02), turn=84, scale=.6)  # Tin over a leak.
