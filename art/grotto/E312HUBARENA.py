@@ -23,10 +23,10 @@ for x, radii in ((208, (1.7, 1.2, .5)), (252, (1.5, 1.2, .36))):
     terrain.drift(radii, cam.on(x, 176, -.2))
 props.signpost((("DR. MARSH", -1), ("EL SALTO", 1)), at=cam.on(248, 300), turn=(0, 3, 0), scale=.8)
 nature.outcrop(cam.on(250, 304), .55)
-nature.plant(nature.saguaro, cam.on(2, 250), 4.3)
+nature.plant(nature.saguaro, cam.on(-26, 262), 4.3)  # framing the view, clear of the back arrow
 props.carcass(at=cam.on(440, 236), turn=-20)
 nature.outcrop(cam.on(510, 335), 1.6)
-nature.plant(nature.agave, cam.on(110, 335), .7)
+nature.plant(nature.agave, cam.on(156, 342), .62)
 nature.plant(nature.cottonwood, cam.on(500, 188), 3.4)
 nature.scatter(land, nature.flowers, 12, region=(470, 200, 110, 40), colour="f4e8f0")
 nature.scatter(land, nature.grass, 26, region=(400, 188, 240, 24), clear=[plug], colours="27402e 4a7040 8aa85a")
