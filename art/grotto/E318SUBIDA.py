@@ -50,7 +50,11 @@ def flight(start, end, steps, deep=.95, solid=False):
     for i in range(steps):
         top = a + Vector((run * (i + .5), 0, rise * (i + 1)))
         height = top.z if solid else rise * 2.2
-        box((abs(run) + .02, deep, height), top - Vector((0, 0, height / 2)), BLOCK, U(-1.5, 1.5), .03)
+        courses = max(1, round(height / .3))
+        for k in range(courses):  # laid in courses, each block a little out of true
+            z = top.z - height * (k + .5) / courses
+            box((abs(run) + .02, deep - U(0, .08), height / courses - .015), Vector((top.x, top.y + U(-.03, .03), z)),
+                BLOCK, U(-2.5, 2.5), .035)
         box((abs(run) + .08, deep + .06, .07), top + Vector((0, -.02, .01)), TREAD, U(-2, 2), .02)
         treads.append(cam.project(top + Vector((0, -deep / 2, 0))))
     return treads
@@ -58,7 +62,8 @@ def flight(start, end, steps, deep=.95, solid=False):
 
 EDGES = flight((124, 320), (300, 196), 9, solid=True)
 landing = cam.at(318, 196, DEPTH - .5)
-box((.9, 1.1, .5), landing - Vector((0, 0, .25)), BLOCK, 0, .03)
+for z in (.12, .37):
+    box((.9 - U(0, .06), 1.1, .235), landing - Vector((0, 0, .5 - z)), BLOCK, U(-2, 2), .035)
 box((.96, 1.16, .07), landing + Vector((0, 0, .01)), TREAD, 0, .02)
 EDGES += flight((300, 196), (196, 34), 11, deep=.8)
 for x in (168, 262, 306):
@@ -73,7 +78,7 @@ hook = cam.at(340, 6, 5.1)
 beam(hook + Vector((-.2, 0, .05)), hook + Vector((1.4, 0, .2)), .12, wood())
 props.rope([hook, hook + Vector((0, 0, -.62))])
 props.lantern(60, hang=.1, at=hook + Vector((0, 0, -.62)), scale=1.15)
-props.skeleton(dressed=False, at=cam.on(286, 320), turn=10, scale=.85)
+props.skeleton(dressed=False, at=cam.on(318, 330), turn=-15, scale=.85)
 props.barrel("broken", at=cam.on(366, 334), scale=.8)
 nature.crystals(cam.on(128, 314), .5, watts=8)
 spot(cam.at(200, -260, 4), cam.at(225, 170, FACE), "ffac68", 4600, 46, .9, .15)
