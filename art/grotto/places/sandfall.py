@@ -35,41 +35,56 @@ def _reaches(box, middle, width, margin=12):
     return box.left + margin < middle - width * 1.1 and middle + width * 1.1 < box.right - margin
 
 
+def _share(phase, slot, slots):
+    """A layer's part, 0..1, of something cut by `phase` into slots that repeat every unit."""
+    def pull(k):
+        return np.exp(3.5 * np.cos(math.tau * (phase - k / slots)))
+    return pull(slot) / sum(pull(k) for k in range(slots))
+
+
+def _part(density, share):
+    """A layer's part of a density, such that the parts laid over one another at the layers' usual opacity cover as
+    the whole would."""
+    return (1 - (1 - SHOWN * density) ** share) / SHOWN
+
+
 def curtains(layers, falls, run=30):
     """Paints the game's layers of falling sand. The layers are named in the order in which the flicker dims them, and
     each fall (canvas x, width, canvas y where it lands) is shared among those that reach it: cut into short runs, one
     below the other in that order, so that as the dimming passes from layer to layer the runs seem to pour down. The
-    dust where a fall lands lies whole in one layer. The layers start short of the roof, so the background takes over
-    as each fades out."""
+    dust where it lands is cut into rings, one outside the other, so that it seems to billow out. The layers start
+    short of the roof, so the background takes over as each fades out."""
     boxes = {file: room.box(file) for file in layers}
     seeds = [rnd.randrange(99) for _ in falls]
     sharing = [[file for file in layers if _reaches(boxes[file], x, width)] or
                [max(layers, key=lambda file: min(x - boxes[file].left, boxes[file].right - x))] for x, width, _ in falls]
-    dusty = [max(files, key=lambda file: boxes[file].width) for files in sharing]
+    dusty = [[file for file in files if _reaches(boxes[file], x, (width * .7 + 20) * 1.1)] or
+             [max(files, key=lambda file: boxes[file].width)] for (x, width, _), files in zip(falls, sharing)]
     for file in layers:
         box = boxes[file]
         above = math.ceil((box.top - FRAME.top) * 2)
         x, y = np.meshgrid(box.left + np.arange(round(box.width * 2)) / 2,
                            box.top + np.arange(-above, round(box.height * 2)) / 2)
         colour, cover, whole = np.zeros((*x.shape, 3)), 0 * x, 0 * x
-        for fall, seed, files, duster in zip(falls, seeds, sharing, dusty):
+        for (middle, width, foot), seed, files, dusters in zip(falls, seeds, sharing, dusty):
             if file not in files:
                 continue
-            own, dense, cloud = _stream(x, y, *fall, seed=seed)
-            slots, slot = len(files), files.index(file)
+            own, dense, cloud = _stream(x, y, middle, width, foot, seed=seed)
             # The colour is that of the whole fall even where this layer has none of it, so that no dark edge
             # shows where the game smooths the picture.
             full = 1 - (1 - dense) * (1 - cloud)
             colour, whole = colour + (own - colour) * full[..., None], whole + (1 - whole) * full
-            if slots > 1:
+            if len(files) > 1:
                 # The cuts bow and waver across the fall, so the runs are pulses and not bands, but they stay nearly
                 # level, so that the sideways jitter of a layer opens no gap between them.
-                at = y / run + .25 * noise((x - fall[0]) / 40, y / 90, seed=seed + 6) + .05 * noise(x / 12, y / 40)
-                pull = np.exp(3.5 * np.cos(math.tau * (at - slot / slots)))
-                share = pull / sum(np.exp(3.5 * np.cos(math.tau * (at - k / slots))) for k in range(slots))
-                # Shared so that, laid over one another at the layers' usual opacity, the runs cover as the fall would.
-                dense = (1 - (1 - SHOWN * dense) ** share) / SHOWN
-            dense = 1 - (1 - dense) * (1 - cloud) if file == duster else dense
+                at = y / run + .25 * noise((x - middle) / 40, y / 90, seed=seed + 6) + .05 * noise(x / 12, y / 40)
+                dense = _part(dense, _share(at, files.index(file), len(files)))
+            if file in dusters:
+                if len(dusters) > 1:
+                    out = np.hypot((x - middle) / (width * .7 + 20), (y - foot + 8) / 28) * 2.2
+                    out = out + .25 * noise(x / 14, y / 10, seed=seed + 8)
+                    cloud = _part(cloud, _share(out, dusters.index(file), len(dusters)))
+                dense = 1 - (1 - dense) * (1 - cloud)
             cover = cover + (1 - cover) * dense
         colour = np.where(whole[..., None] > 1e-3, colour / whole.clip(1e-6)[..., None], tone(LIT.split()[2]))
         cover *= step(box.width / 2, box.width / 2 - 10, np.abs(x - box.x))
