@@ -74,6 +74,12 @@ with group(cam.at(288, 9, FACE - .35), (0, -112, 24)):
     lathe([(0, 0), (.24, 0), (.3, .62), (.27, .62), (.22, .04), (0, .04)], (0, 0, 0), enamel("b03828"))
     for radius, z in ((.245, .03), (.3, .6)):
         ring(radius, .022, (0, 0, z), iron())
+# What is left of the grease at the tub's lip, and on the shelf under it.
+smear = plain("08080a", .15)
+tube([cam.at(258, 27, FACE - .62), cam.at(250, 35, FACE - .5), cam.at(245, 41, FACE - .42)], .045, smear)
+for x, top, bottom in ((251, 39, 57), (262, 37, 49)):
+    rod(cam.at(x, top, FACE - .45), cam.at(x, bottom, FACE - .45), .022, smear)
+    ball(.034, cam.at(x, bottom + 1, FACE - .45), smear)
 hook = cam.at(340, 6, 5.1)
 beam(hook + Vector((-.2, 0, .05)), hook + Vector((1.4, 0, .2)), .12, wood())
 props.rope([hook, hook + Vector((0, 0, -.62))])
