@@ -1,6 +1,6 @@
 """The annex where the miners were paid, and the desk that is still locked."""
 from camp.places.parlour import annex_paper
-from camp.places.pay_desk import pay_desk, pigeonholes
+from camp.places.pay_desk import WELL, pay_desk, pigeonholes
 from kit.studio import *
 
 WALL = 4.35
@@ -38,14 +38,11 @@ spot((-.4, 1.2, 2.6), foot + Vector((0, .2, .7)), "ffdca8", 150, 50, size=.2)
 spot((.2, 2.2, 2.5), top - Vector((0, 0, .15)), "ffd49c", 70, 55, size=.2)
 fill((1.2, 2, 1.2), (1.72, 3.25, .3), "ffd8a0", 8, .5)
 
-# Pay packets that nobody came for, racked under the lid.
-with group(foot + Vector((0, .27, .95))) as packets:
-    for i in range(5):
-        with group((i * .25 - .5, i % 2 * .03, U(-.01, .02)), (-16, U(-9, 9), 0)):
-            box((.26, .006, .18), (0, 0, .09), paper(("c8a464", "d8c8a0")[i % 2]))
-            tube([(-.125, -.005, .175), (0, -.005, .1), (.125, -.005, .175)], .004, plain("604828"), steps=1)
-            ball((.017, .005, .017), (0, -.009, .1), plain("a82018"))
+# The rope and the flute, propped against the back of the well to be seen over its front.
+inside = foot + Vector((0, .3, WELL))
+rope = items.soga(at=inside + Vector((.32, .02, .03)), turn=(-38, 0, 8), scale=.85)
+flute = items.flauta(at=inside + Vector((-.4, -.02, .01)), turn=(-30, 62, 0))
 
 # The raised lid is foreshortened to stay within its picture.
-room.patch("e218abierto.jpg", move(part(desk, "lid"), turn=(-118, 0, 0), scale=(1, .45, 1)), show(packets),
+room.patch("e218abierto.jpg", move(part(desk, "lid"), turn=(-118, 0, 0), scale=(1, .45, 1)), show([rope, flute]),
            feather=2)

@@ -63,8 +63,10 @@ void E221ESCRITORIO(Room& room) {
     room.backArrow(Scene::E218ANEXO);
 }
 
+// The trough's picture lies beneath; the desk's own well covers it.
 void E221IESCRITORIO(Room& room) {
     room.borrowBackground("E108BEBEDERO.jpg");
+    room.picture("e221cajon.jpg", backdrop);
     room.pickUp(room.picture("e221soga.png", centred(300, 150, 101, 94)).set({.rotation = 35, .scaleY = 1.23}),
                 Flag::sogat, Item::soga);
     room.pickUp(room.picture("e215flauta.png", centred(150, 110, 115, 101)).set({.rotation = -15}), Flag::flautat,

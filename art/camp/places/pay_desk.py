@@ -8,6 +8,7 @@ from .plan import Plan
 PLAN = Plan(420, 386)
 HALF, FRONT, BACK, DEPTH = .8, .99, 1.03, .44
 KEYHOLE = (243.75, 68.6)
+WELL = .9  # the top of the baize in the well
 FACING = (90, 0, 0)
 
 
@@ -91,11 +92,12 @@ def _drawer(left, top, right, bottom, walnut):
 
 
 def _well():
-    """The planked hollow under the lid."""
+    """The planked hollow under the lid, its floor lined with green baize."""
     planks = wood(None, "140c08", "3c2814")
     boxes([((HALF * 2 - .1, .02, .066), (0, DEPTH - .04, BACK - .05 - i * .07)) for i in range(5)] +
           [((.03, DEPTH - .06, .3), (side * (HALF - .06), DEPTH / 2, .84)) for side in (-1, 1)] +
-          [((HALF * 2 - .1, DEPTH - .06, .02), (0, DEPTH / 2, .78))], planks)
+          [((HALF * 2 - .1, DEPTH - .06, .02), (0, DEPTH / 2, WELL - .012))], planks)
+    box((HALF * 2 - .16, DEPTH - .1, .004), (0, DEPTH / 2 + .01, WELL - .002), cloth("2e4a36"))
 
 
 @model
