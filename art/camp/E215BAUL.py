@@ -2,7 +2,7 @@
 from mathutils import Euler
 
 from camp.places.loft import TRUNK, rigger_loft
-from camp.places.strong_trunk import STAPLE, padlock, strong_trunk
+from camp.places.strong_trunk import BODY, DEPTH, STAPLE, padlock, strong_trunk, trunk_lid
 from kit.studio import *
 
 DISTANCE, VIEW = 2.05, dict(focal=540, pitch=21, yaw=2)
@@ -20,5 +20,10 @@ for x, y, turn in ((-.9, 4.75, 20), (-.83, 4.95, 70), (.8, 4.6, -30), (.78, 4.9,
     box((.19, .1, .09), (x, y, .045), stone("a08058", "d0b080", 1.5), turn)
 lock = cam.fit(padlock(turn=(-12, 0, 8)), room.box("e2015candado.png"), DISTANCE - .04, fill=.98)
 
-room.patch("e215abierto.jpg", move(part(trunk, "lid"), turn=(-100, 0, 0)))
+# The open trunk fades in without its lid, and the raised lid is there at once above it, so that neither the closed
+# lid nor the bricks show through the raised one.
+turning = Euler((0, 0, math.radians(TRUNK["turn"]))).to_matrix()
+raised = trunk_lid(100, at=foot + turning @ Vector((0, DEPTH / 2, BODY + .004)), turn=TRUNK["turn"])
+room.patch("e215abierto.jpg", hide(part(trunk, "lid")))
+room.cutout("e215tapa.png", raised, over="e215abierto.jpg")
 room.sprite("e2015candado.png", lock)

@@ -12,7 +12,7 @@ HOLE = Box(236.4, 194, 84, 72)
 DAUB = ((-.42, .3), (0, .35), (.4, .32), (.44, -.02), (.2, -.1), (.1, -.3), (-.4, -.3), (-.36, 0))
 CRACKS = (((.1, .33), (-.02, .12), (.02, -.04), (-.14, -.29)), ((-.02, .12), (-.2, .1), (-.34, .2)),
           ((.02, -.02), (.18, .08), (.38, .06)))
-EYE = POST + Vector((.02, -.17, .385))
+EYE = POST + Vector((.02, -.17, 1.25))
 TRUNK = dict(at=(-.076, 4.62, 0), turn=15)
 
 
@@ -59,9 +59,9 @@ def _post():
 def _eye():
     """The iron that waits for a pulley, on a strap down the post."""
     black = metal("34343c", .5, amount=.2)
-    box((.085, .02, 1.5), (EYE.x, POST.y - .14, .84), black)
+    box((.085, .02, .7), (EYE.x, POST.y - .14, EYE.z), black)
     box((.29, .29, .3), (POST.x, POST.y, EYE.z), black, bevel=.008)
-    for z in (.7, .95, 1.2, 1.45):
+    for z in (EYE.z - .3, EYE.z + .25):
         ball(.018, (EYE.x, POST.y - .15, z), steel())
     ring(.07, .018, EYE, brass(), (90, 0, 0))
     ball(.035, EYE - Vector((.07, 0, 0)), brass())
@@ -94,7 +94,7 @@ def rigger_loft():
         canvas_work.anchor(at=(2.5, 5.1, .05), turn=(-8, 4, -25))
         canvas_work.porthole(.24, at=(2.52, BACK - .05, 1.85))
         canvas_work.sail(2.3, 1, at=(.05, 3.2, 0), turn=-4)
-        for ends in (((-2.7, 4.1, 2.3), (-1.37, 4.08, 2.46)), ((-1.37, 4.08, 2.5), (.5, 4.12, 2.5))):
+        for ends in (((-2.7, 4.1, 2.3), (-1.37, 4.08, 2.46)), ((-1.37, 4.08, 2.5), (-.42, 4.12, 2.5))):
             props.bunting(ends, .2, ("c83828", "e6d8b4", "285890", "e0b030"))
         fill((1.2, 3, 2.1), (1.9, BACK, 1.2), "88c8e0", 26, .8)
         spot((-1.2, 2, 2.2), (-.1, 4.8, .5), "ffdca8", 110, 55, size=.2)

@@ -90,6 +90,15 @@ def strong_trunk():
 
 
 @model
+def trunk_lid(open=0):
+    """The lid alone, raised by `open` degrees about its hinge, which is its origin."""
+    with seeded("trunk"):
+        paint, bands = wood("34686c", wear=.3, scale=2), metal("4c4848", .45, "744428", .35, 3, .5)
+        with group(turn=(-open, 0, 0)):
+            _lid(paint, bands, buildings.wallpaper("c8ac7c", "8c4438", "stripes", .14))
+
+
+@model
 def padlock():
     """Hangs from its origin, 0.26 long."""
     tube([(-.046, 0, -.12), *((x, 0, z) for x, z in circle(.046, 7, (0, -.052), 180, 0)), (.046, 0, -.12)], .012,
