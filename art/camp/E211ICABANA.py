@@ -1,4 +1,4 @@
-"""Inside the cabin: the planks that were left over lie on the top bunk, and a pulley hangs before the chimney."""
+"""Inside the cabin: the planks that were left over are on the top bunk, and a pulley hangs before the chimney."""
 from camp.places.ironwork import SULPHUR
 from camp.places.log_cabin import logs
 from kit.studio import *
@@ -47,8 +47,15 @@ pulley = cam.fit(items.polea(turn=-12), room.box("e211ploea.png").moved(0, 2), d
 hook = cam.at(cam.box_of(pulley).x + 2, 3, 3.2)
 ring(.05, .011, hook, iron(.2), (90, 0, 55))
 props.chain([hook + Vector((0, 0, z)) for z in (.04, .25, .5)])
+# One bundle of planks sits on the top bunk, leaning on a rolled blanket.
 stack = room.box("e211madera.png")
-planks = [crisp(cam.fit(items.maderac(turn=turn), box, depth=depth, fill=.97))
-          for turn, box, depth in (((48, -9, 0), stack.moved(0, -7), 3.9), ((48, 0, 0), stack.moved(0, 13), 3.75))]
+planks = crisp(cam.fit(items.maderac(turn=(14, 24, -10)), stack.moved(0, 2), depth=3.95, fill=.95))
+low, high = bounds(planks)
+planks.location.z += BUNK - low.z
+low, high = bounds(planks)
+with group((high.x - .04, high.y + .1, BUNK)):
+    rod((-.45, 0, .1), (.12, 0, .1), .1, cloth("7a6448"))
+    for x in (-.3, -.02):
+        ring(.102, .012, (x, 0, .1), leather("3c2818"), (0, 90, 0))
 room.cutout("e211madera.png", planks)
 room.cutout("e211ploea.png", pulley, shadow=0)

@@ -113,7 +113,7 @@ def carton(m):
     h = U(.14, .25)
     m.box((.17, .11, h), (0, 0, h / 2), f"plain {pick(*LABELS[1:])}")
     m.box((.14, .002, h * .45), (0, -.056, h * .55), "paper")
-    m.text(pick("CAFE", "SODA", "No 1", "TABACO"), .034, (0, -.058, h * .55), "ink")
+    m.text(pick("CAFE", "SODA", "TE", "TABACO"), .034, (0, -.058, h * .55), "ink")
 
 
 def _plate(m):
