@@ -4,7 +4,7 @@ from camp.places.houses import houses
 from kit.studio import *
 
 cam = Camera(height=2.7, horizon=104)
-diggings(cam, (.6, .66, -.44), 3, clear=[(240, 240, 600, 260)], scorched=[(240, 262, 640, 184)],
+diggings(cam, (.6, .66, -.44), 3, clear=[(240, 240, 600, 260)], scorched=[(240, 262, 640, 184)], crust=.95,
          mesas=[(150, 130, 52), (470, 150, 70)])
 houses(at=cam.on(240, 160))
 smokestack(at=cam.on(-14, 118))
@@ -23,6 +23,10 @@ for x, y, size in ((176, 280, .4), (300, 222, .5)):
     nature.smoke(cam, x, y - 8, 70, cam.depth(cam.on(x, y)) + .3, drift=-.4, density=.4)
 for x, y, size in ((215, 236, .5), (140, 246, .35), (330, 262, .4), (255, 318, .4), (365, 196, .7), (200, 188, .6)):
     nature.boulder(cam.on(x, y), (size * 1.6, size, size * .4), colours="18141c 302c34 5c5458")
+# Cinders and ash banked against the houses' footings, where the crust has set round them.
+for x in range(44, 480, 13):
+    size = U(.3, 1)
+    nature.boulder(cam.on(x + U(-5, 5), U(157, 170)), (size * 1.8, size, size * .3), colours="141014 2a2428 4c4448")
 nature.outcrop(cam.on(-30, 366), 1.4, colours=SLATE)
-nature.mist(cam, (240, 166, 640, 36), 15, "d88850", .13)
+nature.mist(cam, (240, 172, 640, 30), 15, "d88850", .07)
 fill(cam.on(240, 185) + Vector((0, 0, .3)), cam.at(240, 90, 21), "ff6828", 500, 8)

@@ -55,10 +55,11 @@ _KINDS = {"dirt": _dirt, "mud": _mud, "sand": _sand, "slag": _slag, "rock": _roc
 class Ground:
     """`kind` is dirt, mud, sand, slag, rock or meadow. `paths` (trodden) and `ruts` (of wheels) are lists of rows of
     canvas points. `scorched` boxes burn, and `hollows` are boxes or (box, metres deep) sunk for pools and pits.
+    `crust` (0..1) is how much of the burning ground has cooled into black crust and ash, leaving hot seams.
     `swell` is the height in metres of the dunes or hills that begin beyond `flat` metres."""
 
     def __init__(self, cam, kind="dirt", paths=(), ruts=(), scorched=(), hollows=(), swell=None, flat=30, level=0,
-                 colours=None, path_width=1.3):
+                 colours=None, path_width=1.3, crust=0):
         self.view, self.level = View(cam), level
         view, seed = self.view, int(generator().integers(99))
         rows = np.arange(max(view.horizon + 7, -70), 385, .8)
@@ -93,6 +94,14 @@ class Ground:
             edge = outside_box(u, v, box, min(box[2:]) * .5) + 24 * fractal(u / 70, v / 26)
             heat = np.maximum(heat, step(20, -20, edge))
         colour = blend(colour, ramp(light + .2 * noise(x * 3, y * 3), "120e10 2a2020 54443e"), heat * 1.5)
+        glow = heat
+        if crust and scorched:
+            # Broad floes have cooled; long seams between them, and a few pools, still run hot.
+            cooled = step(-.35, .05, fractal(x / 6, y / 4, seed=seed + 3, octaves=4))
+            seams = step(.16, 0, np.abs(fractal(x / 6, y / 11, seed=seed + 5, octaves=3)))
+            glow = heat * (1 - crust * cooled * (1 - seams)) * (.55 + .45 * step(-.4, .4, noise(x / 3, y / 3, seed=seed)))
+            ash = heat * crust * cooled * (1 - seams) * step(-.5, .3, fractal(x * .7, y * .7, seed=seed + 6))
+            colour = blend(colour, ramp(light + .25 * noise(x * 4, y * 4, seed=seed), "3a3432 5e5852 8c867c"), ash)
         for hollow in hollows:
             box, deep = hollow if len(hollow) == 2 else (hollow, .45)
             inward = 1 - np.hypot((u - box[0]) / box[2], (v - box[1]) / box[3]) * 2 + .17 * fractal(x * .6, y * .6)
@@ -104,7 +113,7 @@ class Ground:
         height += swell * crests.clip(0) ** 1.6 * step(flat, flat * 2, away) * step(500, 150, away) * (1 - worn)
         points[..., 2] += height
         self._columns, self._rows, self._worn, self._height = columns, rows, np.maximum(worn, heat)[::-1], height[::-1]
-        mask = np.where(heat > .02, -heat, cracked * (1 - worn) * step(22, 9, away))
+        mask = np.where(heat > .02, -glow, cracked * (1 - worn) * step(22, 9, away))
         self.object = place(Heap().sheet(points, colour).mesh(surfaces.soil(bool(scorched)), mask=mask.ravel()))
         apron = np.stack(np.broadcast_arrays(*np.meshgrid((-3e3, 3e3), (-3e3, 3e3)), level + height.min() - .05), -1)
         place(Heap().sheet(apron, ramp(.5, colours or palette.now.soil)).mesh(surfaces.plain()))
