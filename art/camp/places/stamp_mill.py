@@ -27,7 +27,7 @@ def _case():
     with inside(face):
         boxes([((.36, .03, .035), (0, -.005, .08 + i * .055), (35, 0, 0)) for i in range(4)], iron(.2))
         tube([(-.22, 0, -.2), (-.22, -.07, -.17), (-.22, -.07, -.02), (-.22, 0, .01)], .018, brass())
-        lettering("No 2", .085, (.04, -.003, -.12), plain(CREAM))
+        lettering("S.L.", .085, (.04, -.003, -.12), plain(CREAM))
     _, face = hatch(HATCH, painted(SULPHUR, .3), "bottom", "hatch")
     with inside(face):
         for x in (-.12, 0, .12):
@@ -39,8 +39,8 @@ def _works():
     for x, y, radius in ((292, 172, .15), (297, 196, .11), (343, 190, .13)):
         props.gear(radius, "iron", at=PLAN.at(x, y, .17))
     flywheel(.075, SULPHUR, 4, at=PLAN.at(324, 151, .07))
-    beam(PLAN.at(292, 217, .06), PLAN.at(330, 214, .06), .04, brass())
-    ring(.03, .009, PLAN.at(317, 211, .04), steel(), (90, 0, 0))
+    beam(PLAN.at(292, 217, .06), PLAN.at(330, 214, .06), .04, iron(.5))
+    ring(.03, .009, PLAN.at(316, 213, .04), steel(), (90, 0, 0))
 
 
 def _boiler():
