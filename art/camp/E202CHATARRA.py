@@ -24,6 +24,8 @@ def feathered(piece):
     piece.putalpha(mask.filter(ImageFilter.GaussianBlur(4)))
 
 
+# The doors swing back flat against the furnace, but for the lower left one, which stops short of the back arrow.
 for (name, (_, hinge, *_)), letter in zip(DOORS.items(), "abcd"):
-    room.patch(f"e202{name}.jpg", move(part(heap, name), turn=-170 if hinge == "left" else 170), feather=6)
+    swing = 100 if name == "pib" else 170
+    room.patch(f"e202{name}.jpg", move(part(heap, name), turn=-swing if hinge == "left" else swing), feather=6)
     room.cover(f"clave{letter}.png", over=f"e202{name}.jpg", retouch=feathered)

@@ -66,7 +66,7 @@ def _junk():
     flywheel(.72, at=(1.35, 1.25, 1.5), turn=(-8, 0, -14))
     props.wagon_wheel(.5, 8, broken=True, at=(-1.6, 1.1, 1.05), turn=15)
     props.drum(TEAL, at=(2.1, .1, -.12), turn=(0, 12, 0), scale=.75)
-    props.ore_cart(None, "3", at=(-2.5, .7, .1), turn=(0, -24, 20))
+    props.ore_cart(None, "", at=(-2.5, .7, .1), turn=(0, -24, 20))
 
 
 @model
