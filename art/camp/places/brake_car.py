@@ -86,7 +86,7 @@ def brake_car(levers=True):
                 flywheel(.23, "34383c", 5, at=PLAN.at(x, 247, back - .06))
         beam(PLAN.at(150, 211, .1), PLAN.at(186, 204, .1), .04, steel())
         props.rails([(x, .22, 0) for x in (-4.5, 0, 4.2)])
-        for x, load, number in ((-2.25, "ore", "4"), (2.75, "ore", "9")):
+        for x, load, number in ((-2.25, "ore", ""), (2.75, "ore", "")):
             props.ore_cart(load, number, at=(x, .22, .14))
             props.chain(sag((x * .75, .2, .5), (x * .62, .2, .58), .05, 3))
         for x, y, size in HINGES:

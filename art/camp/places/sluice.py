@@ -36,7 +36,7 @@ def _frame():
             for _ in range(9):
                 lump((.035, .02, U(.04, .09)), PLAN.at(x + U(-2, 2), U(85, 178), -.085), rust(), detail=2, turn=0)
         slab(PLAN.rect(146, 12, 254, 30), -.1, .28, timber)
-        buildings.sign("No 3", .5, .17, CREAM, "3c2418", at=PLAN.at(200, 22, -.1))
+        buildings.sign("S.L.", .5, .17, CREAM, "3c2418", at=PLAN.at(200, 22, -.1))
         rivets([PLAN.at(x, 21).xz for x in (163, 310)], -.1, .82, .03, closed=False)
         rod(PLAN.at(156, 88, -.14), PLAN.at(305, 88, -.14), .028, iron(.6))
         props.gear(.11, "rust", at=PLAN.at(200, 88, -.14), turn=90, scale=(1, 2, 1))

@@ -76,7 +76,7 @@ def _shed():
           [((1.9, .6, .04), (1.7, 4.58, .25))], wood(TEAL))
     props.tool_rack(at=(2.45, 5.02, 1.85), scale=.85)
     props.anvil(False, at=(2.25, 4.5, BENCH), scale=.7)
-    props.crate((.6, .45, .36), "No 7", at=(1.25, 4.5, .27))
+    props.crate((.6, .45, .36), "S.L.", at=(1.25, 4.5, .27))
     props.sack(label="CAL", at=(2.1, 4.5, .27), scale=.7)
 
 
@@ -88,7 +88,7 @@ def _derrick():
     props.chain([top, top - Vector((0, 0, 1))], .12)
     for x in (-.5, .5):
         props.chain([top - Vector((0, 0, 1)), top + Vector((x, 0, -1.65 - x * .2))], .1)
-    props.ore_cart(None, "13", at=(top.x - .18, top.y, .48), turn=(0, 11, 8))
+    props.ore_cart(None, "", at=(top.x - .18, top.y, .48), turn=(0, 11, 8))
 
 
 @model

@@ -5,7 +5,7 @@ from ..chance import U
 from .layout import around, chance, pick, rounded, spread, wobble
 from .workbench import prop
 
-BRANDS = ("VARGAS", "EL PASO", "M.M. Co.", "SONORA", "No 7", "TUCSON", "1879", "XXX", "SANTA FE")
+BRANDS = ("VARGAS", "EL PASO", "M.M. Co.", "SONORA", "LAREDO", "TUCSON", "ALAMO", "XXX", "SANTA FE")
 GLASSES = ("2f7a3c", "8a4a14", "b8862a", "2c6a78", "5a2418", "6f8f52")
 LABELS = ("e8d9b0", "b8402c", "d9a83c", "3f7078", "e8d9b0", "56744a")
 
@@ -115,7 +115,7 @@ def sack(m, colour=None, label=None, slump=None):
     for z in (.585, .605):
         m.ring(.05, .009, (lean * .73, 0, z), "rope")
     m.tube([(lean * .73, -.05, .6), (lean * .7 + .03, -.12, .56), (lean * .6 + .05, -.17, .46)], .007, "rope")
-    label = pick("50", "XX", "No 2", "25", "") if label is None else label
+    label = pick("XX", "X", "XXX", "XX", "") if label is None else label
     if label:
         m.text(label, min(.14, .36 / len(label)), (lean * .12, -.178, .23), pick("plain 7a2a1c", "plain 2c4058"))
 
