@@ -2,7 +2,16 @@
 
 The game shows it over the trough's picture, so it is a picture of its own that covers the whole frame."""
 from camp.places.pay_desk import BACK, DEPTH, FRONT, HALF, WELL, pay_desk
+from ink.pen import drawing
 from kit.studio import *
+
+
+@drawing(500, 200, washes=True)
+def _stains(pen):
+    """Where the baize was rubbed by pay bags, and ink was spilt on it."""
+    for x, y, radius in ((250, 120, 34), (90, 60, 18), (420, 150, 22), (330, 30, 12), (170, 170, 16), (60, 150, 10)):
+        pen.wash([(x + u * U(.7, 1.3), y + v * U(.5, .9)) for u, v in circle(radius, 22)], (18, 26, 18), .16, 5)
+
 
 FLOOR = WELL
 room.background("e221cajon.jpg")
@@ -14,7 +23,8 @@ desk = pay_desk()
 move(part(desk, "lid"), turn=(slope - 118, 0, 0)).keep()
 buildings.floor(-1.5, 1.5, -.8, 1.4, 0, mat=wood(None, "1c1410", "4c3a2c"))
 
-# Walnut partitions, and what the paymaster kept beside the pay.
+# The baize is stained, and the paymaster kept other things beside the pay, in walnut partitions.
+decal(_stains((1500, 600), (24, 34, 24)), HALF * 2 - .2, (0, DEPTH / 2 + .01, FLOOR + .001), (-90, 0, 0))
 walnut = polished("2c160c", "8c5830", 2)
 for x in (-.34, .35):
     box((.02, DEPTH - .1, .05), (x, DEPTH / 2 + .01, FLOOR + .025), walnut, bevel=.004)
