@@ -28,8 +28,8 @@ def linen(width, depth, at, mat, turn=0, rumple=.014):
 
 with inside(left):
     linen(.62, .6, (0, 0, .08), cloth("3c4438"))
-    with group((-.14, .12, .135), 5):
-        linen(.29, .36, (0, 0, 0), wallpaper("c8bca0", "8c9ca8", "stripes", .05), rumple=.006)
+    with group((-.125, .145, .135), 5):  # clear of the back arrow, which lies on the plain linen
+        linen(.29, .32, (0, 0, 0), wallpaper("c8bca0", "8c9ca8", "stripes", .05), rumple=.006)
         box((.028, .3, .008), (0, -.015, .008), cloth("d8ccb0"))
         for y in (-.12, -.06, 0, .06):
             cylinder(.007, .005, (0, y, .012), plain("4a3424", .3))
@@ -43,7 +43,7 @@ with inside(right):
 
 buoy = cam.fit(items.salvavidas(turn=(-86, 0, 8)), room.box("e104disco.jpg").moved(0, 8), on=.11, fill=.85)
 flask = cam.fit(items.bamarillo(turn=(-72, 0, 5)), room.box("e104lamarillo.jpg"), on=.075, fill=.88)
-picks = cam.fit(items.ganzua(turn=(-86, 0, -14)), room.box("e104ganzua.png"), on=.116, fill=.96)
+picks = cam.fit(items.ganzua(turn=(-86, 0, -14)), room.box("e104ganzua.png").part(.22, 0, 1, 1), on=.116, fill=.96)
 room.cutout("e104disco.jpg", buoy)
 room.cutout("e104lamarillo.jpg", flask)
 room.cutout("e104ganzua.png", picks)

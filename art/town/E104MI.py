@@ -3,9 +3,10 @@ and brass that the two share, and its plate marks the left of two suitcases, whi
 import numpy as np
 from ink import emblems, marks
 from ink.pen import drawing
-from PIL import Image, ImageDraw
+from PIL import Image
 
 from kit.studio import *
+from town.places.suitcases import HIDE as COVER, STRAP as BAND, SUNSETS, sunset_label
 
 PX, DEPTH, SEAM, HASP = .004, 4.8, 98, 366
 wheels = room.boxes("e10400.png")
@@ -16,7 +17,7 @@ spot((-1.7, 3.3, 2.7), (.05, DEPTH, 1.1), "ffd8a8", 700, 38, .9, .04)
 fill((-.55, 3.2, 1.45), (0, DEPTH, 1), "fff0d0", 7, .5)
 fill((1.6, 3.6, .6), (0, DEPTH, 1), "98b0e8", 14, 1)
 grade(vignette=.55, floor=.04, contrast=1.14)
-HIDE, STRAP, THREAD = leather("5c381c", 2), leather("38200e", 4), plain("d8b878")
+HIDE, STRAP, THREAD = leather(COVER, 2), leather(BAND, 4), plain("d8b878")
 PLATE, DARK = metal("d0a048", .3, "6c4c20", .14, 2, .88), plain("0e0806")
 
 
@@ -61,16 +62,9 @@ def which_suitcase(pen):
     marks.arrow(pen, [(102, 4), (102, 18)], 4, 11)
 
 
-def sticker(x, y, turn, sky, land):
-    """A hotel's luggage label: the sun going down behind a mesa."""
-    label = Image.new("RGBA", (400, 400))
-    draw = ImageDraw.Draw(label)
-    draw.ellipse((20, 20, 380, 380), sky)
-    draw.ellipse((170, 110, 310, 250), "#e0b860")
-    draw.chord((20, 20, 380, 380), 14, 166, land)
-    draw.polygon([(50, 250), (90, 215), (102, 140), (180, 136), (194, 210), (250, 250)], land)
-    draw.ellipse((4, 4, 396, 396), outline="#c0a878", width=26)
-    decal(label, 64 * PX, point(x, y, .6), (0, turn, 0), wear=.5)
+def sticker(x, y, turn, which):
+    """A hotel's luggage label, the same as on the suitcases at the station."""
+    decal(sunset_label(*SUNSETS[which]), 64 * PX, point(x, y, .6), (0, turn, 0), wear=.5)
 
 
 # The case and its lid, bound and strapped.
@@ -94,8 +88,8 @@ tube([point(130, 312, 8), point(160, 340, 30), point(260, 350, 40), point(360, 3
 for x in (130, 390):
     pad(x, 313, 34, 26, 20, brass(2), 8, 22)
 
-sticker(88, 40, -14, "#b05828", "#502028")
-sticker(432, 26, 17, "#407880", "#203848")
+sticker(88, 40, -14, "left")
+sticker(432, 26, 17, "right")
 plate(oblong(128, 6, 328, 80, 12), 4, PLATE)
 plate(oblong(134, 11, 322, 75, 8), 5.5, paper("f0e0b4"), 3)
 decal(which_suitcase((760, 264), (36, 18, 10)), 178 * PX, point(228, 43, 6))
