@@ -5,7 +5,7 @@ from PIL import Image, ImageFilter
 from kit.studio import *
 from town.places.bottles import UNIT, row
 from town.places.notes import handwritten
-from town.places.saloon_bar import SHELF, back_bar, mahogany
+from town.places.saloon_bar import NICHES, SHELF, back_bar, mahogany
 
 BACK, TOP, STAND = 4.6, 1.05, 4.63
 FOOT = room.box("e120cbotella.jpg").top  # whatever sinks into the shelf vanishes at this line
@@ -15,6 +15,11 @@ grade(shafts=.14, contrast=1.08, vignette=.42)
 shell(-3.2, 3.2, BACK + .32, 3.5, mat=wallpaper("35585a", "8c8c5c"), wainscot=1.15, trim=mahogany(),
       left_holes=[Window(2, size=(1.3, 1.4), sill=1.3, glazed=False)])
 back_bar(at=(0, BACK, 0))
+# The house's stock stands at the back of each niche, behind the puzzle's bottles. The middle niche leaves its heart
+# clear for the rum, so that its shelf can sink away without emptying it.
+for x in NICHES:
+    for dx in (-.27, -.17, -.06, .05, .16, .27) if x else (-.28, -.19, -.11, .11, .19, .28):
+        props.bottle(pick(("4a2a10", "2c3a20", "5a1c18", "3a3030")), at=(x + dx, BACK + .11, SHELF), scale=U(.85, 1.05))
 lamp((0, 3.3, 2.6), "ffc890", 120, .15)
 fill((0, 3.9, 1.75), (0, BACK, 1.5), "ffe0b0", 9, 1.5)
 

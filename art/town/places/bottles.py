@@ -11,13 +11,20 @@ UNIT = 1 / 560  # metres to one unit of a profile
 
 # For each shelf: its glass from the darkest to the brightest, its sealing wax, and what it holds.
 SHELVES = {
-    "left": ("021c0a 0c8830 58e848", "b02820", "MEZCAL SOTOL MENTA GIN ANIS PULQUE"),
+    "left": ("021c0a 0c8830 58e848", "b02820", "MEZCAL SOTOL MENTA GIN ANÍS PULQUE"),
     "middle": ("3c2000 d09400 ffe030", "28487c", "TEQUILA JEREZ LICOR RYE MIEL BRANDY"),
     "right": ("380800 d04004 ff9018", "1c4c44", "WHISKY OPORTO TRIPLE BITTER CHILE VERMUT"),
 }
+# Each shelf is dressed by its own hand, over the same six outlines: the left's country spirits have paper labels, corks
+# and twine; the middle's fine ones black and gilt labels, gold capsules and prize medals on ribbons; the right's
+# cordials white labels, wax seals and paper collars at the neck.
+CUTS = ("oval", 110, 6, 24, 70, 40)
+STYLES = {"left": dict(turn=2, ground="#e8d4a4", dark=()), "middle": dict(turn=4, ground="#1c1410", dark=range(1, 7)),
+          "right": dict(turn=0, ground="#f4ecdc", dark=(2, 6))}
 # For each bottle: the foot and top of its label, the level of its liquor, and where its seal begins.
 DRESS = {1: (44, 116, 160, 212), 2: (18, 66, 104, 160), 3: (18, 58, 112, 150), 4: (18, 72, 82, 106),
          5: (13, 49, 56, 184), 6: (108, 156, 163, 188)}
+NECKS = {1: 208, 2: 156, 3: 148, 4: 105, 5: 178, 6: 187}  # the top of the neck's dressing, just under the seal
 
 
 @functools.cache
@@ -43,28 +50,97 @@ def _glass(tones, level, shine):
     return s.material
 
 
-def _label(number, word, colour, height):
-    """Each outline has a cut of label and an ornament of its own."""
+def _label(shelf, number, word, colour, height):
+    """Each outline has a cut of label and an ornament of its own, and each shelf its own way with them."""
+    style = STYLES[shelf]
     label, ink = Image.new("RGBA", (240, height)), "#" + colour
-    draw, dark = ImageDraw.Draw(label), number in (2, 6)
-    ground, figure = (ink, "#f4dc98") if dark else ("#eedcb0", ink)
+    draw, dark = ImageDraw.Draw(label), number in style["dark"]
+    gilt = shelf == "middle"
+    ground, figure = (("#1c1410", "#e8c060") if gilt else (ink, "#f4dc98")) if dark else (style["ground"], ink)
+    cut = CUTS[(number - 1 + style["turn"]) % len(CUTS)]
     for inset, options in ((1, dict(fill=ground)), (12, dict(outline=figure, width=5))):
         edge = (inset, inset, 239 - inset, height - 1 - inset)
-        if number in (3, 5):
+        if cut == "oval":
             draw.ellipse(edge, **options)
         else:
-            draw.rounded_rectangle(edge, {1: 110, 2: 6, 4: 24, 6: 70}[number], **options)
+            draw.rounded_rectangle(edge, min(cut, height // 2 - inset), **options)
+    if shelf == "right":  # a band in the wax's colour across the cordial's label
+        draw.rectangle((14, round(height * .47), 225, round(height * .7)), "#f4ecdc" if dark else ink)
     font = ImageFont.truetype(str(FONTS["bold"]), 100)
-    name = Image.new("RGBA", (round(font.getlength(word)), 130))
-    ImageDraw.Draw(name).text((0, 0), word, figure if dark else "#28140c", font)
-    name = name.crop(name.getbbox()).resize((168, 54), Image.LANCZOS)
-    label.alpha_composite(name, (36, round(height * .58) - 27))
+    plain_word = word.translate(str.maketrans("ÁÉÍÓÚÑ", "AEIOUN"))
+    name = Image.new("RGBA", (round(font.getlength(word)) + 10, 150))
+    text = (ink if shelf == "right" else figure) if dark else ("#f4ecdc" if shelf == "right" else "#28140c")
+    ImageDraw.Draw(name).text((0, 10), word, text, font)
+    body = ImageDraw.Draw(Image.new("L", (1, 1))).textbbox((0, 10), plain_word, font)
+    whole = name.getbbox()
+    tall = 54 * (whole[3] - whole[1]) / (body[3] - body[1])  # an accent stands above the letters' height
+    name = name.crop(whole).resize((168, round(tall)), Image.LANCZOS)
+    label.alpha_composite(name, (36, round(height * .58 + 27 - tall)))
     rays, reach = (16, 5, 8, 4, 12, 6)[number - 1], min(52, height * .15)
     draw.polygon([(120 + x * reach * (.45 if i % 2 else 1), height * .29 - y * reach * (.45 if i % 2 else 1))
                   for i, (x, y) in enumerate(circle(1, rays * 2, start=90, end=450))], figure)
     for row, half in ((.76, 48), (.81, 28)):
         draw.line((120 - half, height * row, 120 + half, height * row), figure, 4)
     return label
+
+
+def _tag(colour):
+    """A little card tied on at the neck."""
+    tag = Image.new("RGBA", (100, 160))
+    draw = ImageDraw.Draw(tag)
+    draw.polygon([(20, 0), (80, 0), (100, 20), (100, 160), (0, 160), (0, 20)], "#e8d8b0")
+    draw.ellipse((40, 10, 60, 30), "#5a3a1c")
+    for y in (70, 95, 120):
+        draw.line((18, y, 82, y), colour, 7)
+    return tag
+
+
+def _medal():
+    medal = Image.new("RGBA", (160, 160))
+    draw = ImageDraw.Draw(medal)
+    draw.ellipse((0, 0, 159, 159), "#e0b450")
+    draw.ellipse((16, 16, 143, 143), outline="#8a6420", width=8)
+    draw.polygon([(80 + x * (48 if i % 2 == 0 else 20), 80 - y * (48 if i % 2 == 0 else 20))
+                  for i, (x, y) in enumerate(circle(1, 10, start=90, end=450))], "#8a6420")
+    return medal
+
+
+def _dress(shelf, number, radius, seal, wax):
+    """What each shelf's hand adds at the neck: twine and tags, ribbons and medals, or a paper collar."""
+    neck = NECKS[number]
+    if shelf == "left":
+        twine = plain("b89860", .8)
+        for z in (neck - 3, neck - 6):
+            ring((radius(z) + .9) * UNIT, .8 * UNIT, (0, 0, z * UNIT), twine)
+        if number in (1, 3, 5):
+            reach = radius(neck - 5) + 1.2
+            tube([(reach * .3 * UNIT, -reach * UNIT, (neck - 5) * UNIT), (4 * UNIT, -(reach + 1.5) * UNIT,
+                  (neck - 14) * UNIT)], .45 * UNIT, twine, steps=4)
+            decal(_tag("#" + wax), 9 * UNIT, (5 * UNIT, -(radius(neck - 22) + 2.2) * UNIT, (neck - 21) * UNIT),
+                  (0, -12, 0), wear=.3)
+    elif shelf == "middle":
+        ribbon = plain("8a1c20", .6)
+        z = neck - 4
+        ring((radius(z) + .8) * UNIT, 1.3 * UNIT, (0, 0, z * UNIT), ribbon)
+        if number in (1, 2, 4, 6):
+            reach = radius(z) + 1.5
+            for side in (-1, 1):
+                beam((side * 1.5 * UNIT, -reach * UNIT, z * UNIT), (side * 2.5 * UNIT, -(reach + 1) * UNIT,
+                     (z - 12) * UNIT), 2.2 * UNIT, ribbon, thick=.3 * UNIT)
+            below = radius(z - 16) + 2
+            decal(_medal(), 8 * UNIT, (0, -max(below, reach + 1.4) * UNIT, (z - 16) * UNIT), wear=.2, shine=.4)
+    else:
+        low, high = neck - 14, neck - 3
+        collar = _label(shelf, 1 + (number + 2) % 6, "·", wax, 40)
+
+        def wrapped(u, v):
+            z, angle = low + (high - low) * v, (u - .5) * 2.4
+            reach = (radius(z) + .8) * UNIT
+            return reach * math.sin(angle), -reach * math.cos(angle), z * UNIT
+
+        crisp(sheet(wrapped, printed(collar, shine=.1)))
+        ball((2.4 * UNIT, .8 * UNIT, 2.4 * UNIT), (0, -(radius(seal - 2) + 1.5) * UNIT, (seal - 2) * UNIT),
+             plain(wax, .35))
 
 
 @model
@@ -79,10 +155,19 @@ def bottle(shelf, number, shine=.55):
 
     crisp(lathe([(r * UNIT, z * UNIT) for r, z in profile], (0, 0, 0), _glass(tones, level * UNIT, shine), sides=40))
     cap = [(radius(seal), seal), *((r, z) for r, z in profile if z > seal)]
+    capsule = shelf == "middle" or (shelf == "right" and number in (2, 5, 6))
     lathe([((r + .4) * UNIT, (z + .2) * UNIT) for r, z in cap], (0, 0, 0),
-          gold(14) if number in (2, 5, 6) else plain(wax, .35))
+          gold(14) if capsule else plain("a07850", .8) if shelf == "left" else plain(wax, .35))
+    if shelf == "left":  # the cork's wax, dripped down the neck
+        for angle in (-40, 10, 55):
+            a = math.radians(angle)
+            reach = (radius(seal - 3) + .6) * UNIT
+            ball((1.3 * UNIT, .9 * UNIT, 3 * UNIT), (reach * math.sin(a), -reach * math.cos(a), (seal - 2) * UNIT),
+                 plain(wax, .35))
+        ring((radius(seal) + .6) * UNIT, 1.4 * UNIT, (0, 0, seal * UNIT), plain(wax, .35))
     for z in (seal, seal - 4, *((78,) if number == 3 else (16, 20) if number == 6 else ())):
-        ring((radius(z) + .3) * UNIT, 1.1 * UNIT, (0, 0, z * UNIT), gold(14))
+        if shelf != "left" or z not in (seal, seal - 4):
+            ring((radius(z) + .3) * UNIT, 1.1 * UNIT, (0, 0, z * UNIT), gold(14))
     girth = radius((foot + top) / 2)
 
     def wrapped(u, v):
@@ -90,8 +175,9 @@ def bottle(shelf, number, shine=.55):
         reach = (radius(z) + .7) * UNIT
         return reach * math.sin(angle), -reach * math.cos(angle), z * UNIT
 
-    picture = _label(number, words.split()[number - 1], wax, round(240 * (top - foot) / (girth * 2)))
+    picture = _label(shelf, number, words.split()[number - 1], wax, round(240 * (top - foot) / (girth * 2)))
     crisp(sheet(wrapped, printed(picture, shine=.15)))
+    _dress(shelf, number, radius, seal, wax)
 
 
 @model
