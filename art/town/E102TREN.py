@@ -15,7 +15,7 @@ nature.plant(nature.saguaro, cam.on(462, 216), 3.4)
 nature.plant(nature.prickly_pear, cam.on(492, 372), 1.05)
 nature.plant(nature.sagebrush, cam.on(-25, 385), .6)
 props.crow("caw", at=foot + Vector((1.7, -.06, 3.2)), scale=.85)
-props.poster("cuervo", .34, at=foot + Vector((-1.52, -.012, FLOOR + .8)), turn=(0, -5, 0))
+props.poster("cuervo", .34, at=foot + Vector((1.5, -.012, FLOOR + .8)), turn=(0, 4, 0))  # clear of the back arrow
 
 coal = items.carbon(at=foot + Vector((-.02, .42, FLOOR)), scale=6)
 room.cover("e102puerta.png", [part(wagon, "door"), part(wagon, "door2")])

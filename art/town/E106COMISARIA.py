@@ -18,4 +18,4 @@ props.hitching_rail(at=cam.on(530, 335), turn=-14)
 nature.scatter(land, nature.flowers, 7, region=(470, 310, 130, 70))
 nature.plant(nature.sagebrush, cam.on(-18, 356), .8)
 
-room.patch("e106abierto.jpg", move(part(office, "door"), turn=86))
+room.patch("e106abierto.jpg", move(part(office, "door"), turn=64))  # swung in, its face in the light

@@ -42,7 +42,7 @@ def _dressings():
     ashlar = stone("a8946c", SAND, .8)
     for x in (-.88, .88):
         boxes([((.36 + i % 2 * .05, .2, .335), (x, -.03, DECK + .17 + i * .345)) for i in range(8)], ashlar)
-    boxes([((2.3, .3, .2), (0, -.05, 3.3)), ((2.5, .42, .07), (0, -.05, 3.43))], ashlar)
+    boxes([((2.3, .3, .14), (0, -.05, 3.2)), ((2.5, .42, .06), (0, -.05, 3.3))], ashlar)
     boxes([((.34 + i % 2 * .2, .4, .33), (side * (2.68 - i % 2 * .1), .14, DECK + .17 + i * .345))
            for side in (-1, 1) for i in range(13)], ashlar)
     boxes([((5.9, .4, DECK), (0, .06, DECK / 2))] +
@@ -67,7 +67,7 @@ def bank(furnished=True):
         holes += [Window(x, GREEN, (2, 4), .1, x > 0, curtains="c8b898", size=(.8, 1.7), sill=1.3)
                   for x in (-1.75, 1.75)]
         building(5.6, 6, 5.2, "brick", trim=SAND, holes=holes, deck=0)
-        buildings.sign("BANCO", 3.3, .66, GREEN, "f0cc70", at=(0, -.04, 3.87))
+        buildings.sign("BANCO", 3.1, .5, GREEN, "f0cc70", at=(0, -.04, 3.6))  # low enough to stay in the picture
         _dressings()
         _grille()
         if furnished:

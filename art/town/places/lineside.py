@@ -23,10 +23,11 @@ def main_line(length=14):
 
 @model
 def crossbuck():
-    """The crossing's warning, on a striped post."""
+    """The crossing's warning, on a striped post. It reads as the eye takes a cross, the upper arms and then the lower:
+    CRUCE DE / FERRO CARRIL."""
     for i in range(9):
         box((.13, .13, .34), (0, 0, .17 + i * .34), wood(RED if i % 2 and i < 6 else WHITE, wear=.3))
-    for y, lean, words in ((-.09, 35, ("FERRO", "CARRIL")), (-.125, -35, ("CRUCE", "DE"))):
+    for y, lean, words in ((-.09, 35, ("CRUCE", "CARRIL")), (-.125, -35, ("FERRO", "DE"))):
         with group((0, y, 2.5), (0, lean, 0)):
             box((1.6, .03, .25), (0, 0, 0), wood(WHITE, wear=.2))
             for x, word in zip((-.47, .47), words):
