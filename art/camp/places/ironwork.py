@@ -3,7 +3,7 @@ from ink import emblems
 from kit.core import *
 
 TEAL, OXIDE, SULPHUR, CREAM = "38686a", "903824", "c89c34", "dccca0"
-COMPANY = "SAN LAZARO"
+COMPANY = "SAN LÁZARO"
 
 
 def rust():
