@@ -124,11 +124,12 @@ def _dress(shelf, number, radius, seal, wax):
         ring((radius(z) + .8) * UNIT, 1.3 * UNIT, (0, 0, z * UNIT), ribbon)
         if number in (1, 2, 4, 6):
             reach = radius(z) + 1.5
-            for side in (-1, 1):
-                beam((side * 1.5 * UNIT, -reach * UNIT, z * UNIT), (side * 2.5 * UNIT, -(reach + 1) * UNIT,
-                     (z - 12) * UNIT), 2.2 * UNIT, ribbon, thick=.3 * UNIT)
-            below = radius(z - 16) + 2
-            decal(_medal(), 8 * UNIT, (0, -max(below, reach + 1.4) * UNIT, (z - 16) * UNIT), wear=.2, shine=.4)
+            for side in (-1, 1):  # the ribbon's two tails, lying on the glass down to the medal
+                tail = max(reach, radius(z - 14) + 1.2)
+                beam((side * 1.2 * UNIT, -reach * UNIT, z * UNIT), (side * 3 * UNIT, -tail * UNIT, (z - 14) * UNIT),
+                     3 * UNIT, ribbon, thick=.4 * UNIT)
+            below = max(radius(z - 20) + 2, reach + 1.4)
+            decal(_medal(), 12 * UNIT, (0, -below * UNIT, (z - 20) * UNIT), wear=.2, shine=.4)
     else:
         low, high = neck - 14, neck - 3
         collar = _label(shelf, 1 + (number + 2) % 6, "·", wax, 40)
