@@ -20,7 +20,8 @@ with inside(stage):
 nature.scatter(land, nature.flowers, 4, region=(490, 345, 80, 20))
 nature.scatter(land, nature.grass, 24, region=(130, 300, 300, 40))
 
-bottle = cam.fit(items.botellon(turn=(0, 84, 24)), room.box("e406botellon.png").moved(0, 1), depth=4.03, fill=.96)
+bottle = cam.fit(items.botellon(turn=(0, 84, 24)), room.box("e406botellon.png").part(.06, 0, 1, .86), depth=4.03,
+                 fill=.96)
 room.cutout("e406botellon.png", bottle)
 room.patch("e406tubo.png", show(elbow), hide(part(tank, "chalk")), feather=2)
 room.elsewhere("e406valvula.png")

@@ -6,7 +6,7 @@ from kit.nature import all as nature
 RADIUS, DECK, TALL = 1.5, 1.95, 2
 ELBOW, VALVE = Vector((1.85, -2, .52)), Vector((1.85, -2.1, 1.45))
 GAP, BORE = .225, .05
-SHELF = Vector((-1.2, -1.95, 1.2))
+SHELF = Vector((-1.2, -1.95, 1.28))  # high enough that its bottle stands clear of the way back
 
 
 def _vat():
