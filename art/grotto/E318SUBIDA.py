@@ -94,36 +94,66 @@ airbrush.rays((236, -32), (200, 320), (170, 190), "ffc098", .2)
 
 
 def grease():
-    """A tongue that sags over the treads and parts into runs and drops, all melted into one skin."""
-    fine, layers = 2, 52
+    """Tar tipped out of the tub: it falls from the lip onto the stair, runs down from tread to tread along their edges,
+    and hangs in drips from each edge and from under the blocks, all melted into one skin."""
+    fine, layers = 2, 40
     mass = np.zeros((int(slick.width * fine), int(slick.height * fine), layers), "float32")
     u, v, w = np.ogrid[:mass.shape[0], :mass.shape[1], :layers]
 
-    def run(x, y, length, radius):
-        for t in np.linspace(0, 1, int(length / 2) + 2):
-            r = radius * (1 - .4 * math.sin(t * 2.6)) * fine
-            across, down = (x - slick.left) * fine, (y + t * length - slick.top) * fine
-            rows = slice(max(0, int(down - r)), int(down + r + 1))
-            mass[:, rows][(u - across) ** 2 + (v[:, rows] - down) ** 2 + (w - layers / 2) ** 2 < r * r] = 1
+    def blob(x, y, r, front=0):
+        x, y, r, z = (x - slick.left) * fine, (y - slick.top) * fine, r * fine, layers / 2 - front * fine
+        xs, ys = slice(max(0, int(x - r)), int(x + r + 2)), slice(max(0, int(y - r)), int(y + r + 2))
+        part = mass[xs, ys]
+        part[(u[xs] - x) ** 2 + (v[:, ys] - y) ** 2 + (w - z) ** 2 < r * r] = 1
 
-    for x, top, length, radius in ((197, 62, 46, 7.5), (206, 52, 96, 9), (216, 47, 133, 10), (226, 45, 82, 9),
-                                   (235, 43, 56, 7), (199, 128, 58, 5), (232, 104, 66, 5.2), (216, 170, 46, 5.4),
-                                   (231, 176, 28, 4), (200, 196, 30, 4), (216, 230, 2, 4.6), (231, 218, 1, 3.6), (205, 228, 4, 3.4),
-                                   (224, 236, 1, 2.8)):
-        run(x, top, length, radius)
-    for x in range(200, 236, 3):
-        run(x, 46 + (236 - x) * .3, 22, 9 - abs(x - 216) * .08)
-    for y in [y for x, y in EDGES if 196 < x < 234][:3]:
-        half, droop = 20 - y * .04, U(204, 226)
-        for x in np.linspace(-half, half, 22):
-            run(215 + x, y + 9 * (1 - (x / half) ** 2), 1 + 8 * math.exp(-((215 + x - droop) / 5) ** 2), 8.6 - y * .018)
-    points, faces = surface(.4 - gaussian_filter(mass, 3), lambda index: index / fine)
+    def stroke(points, radii, front=0):
+        points, radii = np.array(points, float), np.broadcast_to(np.array(radii, float), (len(points),))
+        for (a, b), (ra, rb) in zip(zip(points, points[1:]), zip(radii, radii[1:])):
+            for t in np.linspace(0, 1, int(np.hypot(*(b - a)) * 1.5) + 2):
+                blob(*(a + (b - a) * t), ra + (rb - ra) * t, front)
+
+    def drip(x, y, length, r, drop=1.15):
+        """A run that thins as it stretches and gathers into a drop at its end."""
+        stroke([(x, y), (x + U(-.4, .4), y + length * .6), (x, y + length)], (r, max(r * .55, 1.2), max(r * .45, 1.15)))
+        blob(x, y + length + r * .5, max(r * drop, 1.9))
+
+    # The upper flight where it crosses the box, top first: (208, 38), (218, 54), (228, 70), (238, 86).
+    treads = sorted(((x, y) for x, y in EDGES[9:] if slick.left + 8 < x < slick.right - 2 and y > slick.top),
+                    key=lambda edge: edge[1])
+    half = 7  # of a tread's front, in pixels
+    # The pour: a rope from the lip that falls onto the third tread and slumps there.
+    lip, landing = (slick.right - 2, slick.top + 6.5), treads[2]
+    stroke([lip, (lip[0] - 4, lip[1] + 5), (landing[0] + 3.5, landing[1] - 14), (landing[0] + 2, landing[1] - 2)],
+           (3.3, 3, 2.6, 3.6), front=2)
+    blob(landing[0] + 1.5, landing[1] - 1.5, 5, front=1)
+    stroke([(landing[0] + 1, landing[1]), (landing[0] + 1.5, landing[1] + 13)], (3.4, 2.2), front=1)  # down its face
+    strings = {0: 24, 1: 112, 2: 58, 3: 16}  # the longest run from each tread, down past the feet of the blocks
+    for index, (x, y) in enumerate(treads):
+        r, last = 5.6 - index * .35, index == len(treads) - 1
+        left, end = x - half + (1.5 if index == 0 else 0), min(x + half - (2 if last else 0), slick.right - 3.5)
+        # A bead that swells over the tread's front and sags under it...
+        stroke([(left, y - 2), (x - 2, y - 1.2), (x + 2, y - 1), (end, y - 1.6)], (r * .7, r * .9, r * .95, r * .8),
+               front=1)
+        for across, length in ((left + 1.2, U(3, 6)), (x - 2.5, U(1, 3)), (end - 1.5, U(2, 5))):
+            drip(across, y + r * .3, length, r * .48)
+        drip(x + U(-1.5, 1.5), y + r * .4, min(strings[index], slick.bottom - y - 14), r * .5)
+        for across in (x - 3.5, x - 1, x + 1.5):  # a coat sheeting down the block's face under the tread
+            drip(across + U(-.5, .5), y + 2, U(9, 20), r * .66, .8)
+        if not last:  # ...and runs down the block's face onto the next tread
+            stroke([(end - 2, y), (end - 1.2, y + 8), (end - .5, treads[index + 1][1] - 2)], (r * .85, r * .7, r * .8))
+        else:  # where it gave out, a fat drop hangs from the corner
+            drip(end, y + 1, 8, r * .62)
+    points, faces = surface(.4 - gaussian_filter(mass, 1.5), lambda index: index / fine)
     tar = Surface("grease")
-    facing = tar.add("VectorMath", {0: tar.geometry["Normal"], 1: (-.52, -.8, .3)}, operation="DOT_PRODUCT")
-    shine = tar.ramp(tar.between(facing.outputs["Value"], -.4, 1), (0, "2a2c34"), (.22, "040405"), (.5, "08080a"),
-                     (.76, "111216"), (.91, "2c3038"), (.965, "6c7488"), (.982, "e8f0ff"))
-    tar.output(tar.add("Emission", {0: shine}).outputs[0])
-    return crisp(mesh([cam.at(slick.left + x, slick.top + y, DEPTH - .3 + cam.metres(z, DEPTH)) for x, y, z in points],
+    normal = tar.geometry["Normal"]
+    cool = tar.add("VectorMath", {0: normal, 1: (-.52, -.8, .3)}, operation="DOT_PRODUCT")
+    warm = tar.add("VectorMath", {0: normal, 1: (.62, -.6, .5)}, operation="DOT_PRODUCT")
+    sky = tar.ramp(tar.between(cool.outputs["Value"], -.4, 1), (0, "16161a"), (.25, "030304"), (.6, "060608"),
+                   (.84, "0c0d10"), (.93, "1c2230"), (.972, "7484a4"), (.99, "eef2ff"))
+    lamp_shine = tar.ramp(tar.between(warm.outputs["Value"], .6, 1), (0, "000000"), (.7, "000000"), (.86, "5a3418"),
+                          (.96, "ffc888"))
+    tar.output(tar.add("Emission", {0: tar.mix(1, sky, lamp_shine, "ADD")}).outputs[0])
+    return crisp(mesh([cam.at(slick.left + x, slick.top + y, DEPTH - 1.2 + cam.metres(z, DEPTH)) for x, y, z in points],
                       faces.tolist(), tar.material, smooth=True))
 
 
