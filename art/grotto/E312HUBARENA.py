@@ -4,15 +4,30 @@ from PIL import Image, ImageChops
 from grotto.places import gorge, mouth, storehouse, terrain
 from kit.studio import *
 
+# The wagon's wheels came in from the way back and across the left-hand walk before the sand stopped them.
+RUTS = [(-70, 330), (20, 292), (110, 248), (172, 214), (208, 194), (224, 184)]
 TRACKS = ([(228, 362), (190, 280), (146, 215), (130, 172), (103, 152)],
           [(262, 362), (306, 280), (362, 212), (388, 174), (396, 158)])
 cam = Camera(height=2.5, horizon=122)
 plug, steps = room.box("e312rocab.png"), room.box("e312escalera.png")
 land = nature.desert(cam, "sands", clear=[(100, 130, 110, 70), plug.grown(20), (240, 200, 330, 110)], mood=mouth.DUSK,
                      flat=44, growth=1.6, path_width=.85, mesas=[(205, 74, 38), (-10, 70, 26)],
-                     paths=TRACKS, hollows=[gorge.basin(plug)])
+                     paths=TRACKS, hollows=[gorge.basin(plug)], ruts=[RUTS])
 for track in TRACKS:
     terrain.duckboards(cam, track, .95)
+    # Sand the wind has banked against the boards' ends, in ridges along the walk.
+    for (ax, ay), (bx, by) in zip(track, track[1:]):
+        a, b = cam.on(ax, ay), cam.on(bx, by)
+        if a.y > 30:
+            continue
+        along = (b - a).normalized()
+        turn = math.degrees(math.atan2(along.y, along.x)) - 90
+        for t in (.25, .7):
+            for side in (-1, 1):
+                if U(0, 1) < .7:
+                    foot = a.lerp(b, t + U(-.1, .1)) + Vector((along.y, -along.x, 0)) * side * .52
+                    with group(foot, turn):
+                        terrain.drift((U(.16, .24), U(.6, 1.1), U(.05, .08)), (0, 0, -.02))
 site = dict(at=storehouse.behind(cam.on(steps.x, 150.5)), turn=storehouse.TURN)
 storehouse.storehouse(**site)
 ladder = storehouse.ladder(**site)
@@ -29,6 +44,12 @@ nature.outcrop(cam.on(510, 335), 1.6)
 nature.plant(nature.agave, cam.on(156, 342), .62)
 nature.plant(nature.cottonwood, cam.on(500, 188), 3.4)
 nature.scatter(land, nature.flowers, 12, region=(470, 200, 110, 40), colour="f4e8f0")
+props.steer_skull(at=cam.on(116, 284), turn=-30)
+props.bones(5, .5, at=cam.on(156, 262), turn=40)
+props.bones(4, .4, at=cam.on(352, 236), turn=-10)
+for x, y, turn in ((150, 58, 20), (176, 44, -30), (198, 62, 70)):  # circling over the carcass
+    props.crow("fly", at=cam.at(x, y, 60), turn=(0, U(-25, 25), turn), scale=3.4)
+nature.mist(cam, (240, 116, 900, 30), 260, "e8a88c", .6)  # the heat still shimmering off the sands
 nature.scatter(land, nature.grass, 26, region=(400, 188, 240, 24), clear=[plug], colours="27402e 4a7040 8aa85a")
 
 
