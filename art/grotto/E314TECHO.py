@@ -4,7 +4,7 @@ from grotto.places.storehouse import MUD, TEAL
 from kit.studio import *
 
 cam = Camera(height=1.15, horizon=52)
-moods.sands(**{**mouth.DUSK, "towards": (.8, .45, -.36)})
+moods.sands(**{**mouth.DUSK, "towards": (.95, .22, -.15), "power": 6.4})  # low, so that it rakes across the boards
 land = nature.Ground(cam, "sand", level=-4.2, flat=40)
 nature.horizon(cam, [(20, 90, 40), (330, 50, 22)])
 nature.scatter(land, nature.saguaro, 14, near=40, far=170)
@@ -81,5 +81,12 @@ props.clay_pot(at=cam.on(-6, 190), scale=.9)
 props.clay_pot(broken=True, at=cam.on(490, 310), scale=.7)
 props.corrugated(.5, 1.2, 89, "487880", at=cam.on(330, 326, .02), turn=84, scale=.6)  # Tin over a leak.
 
+# The lookout kept watch from here: his bedrolls by the flue, his hat on a nail, his coffee pot and lantern on a crate.
+props.bedroll("9a4430", at=cam.on(78, 176), turn=-6, scale=1.3)
+props.bedroll("3e5468", at=cam.on(70, 160), turn=5, scale=1.15)
+props.crate((.5, .4, .36), label="", at=cam.on(500, 150), turn=-12)
+props.coffee_pot("4a4038", at=cam.on(488, 146, .36), turn=30)
+props.lantern(10, colour="5a3a28", at=cam.on(510, 150, .36), turn=-20)
+props.hat("cowboy", "5a4434", at=cam.on_wall(470, 112, 4.3) + Vector((0, -.12, 0)), turn=(80, 0, 8))
 room.cutout("e314compuerta.png", hatch, shadow=0)
 room.cutout("e314banda.png", belt)
