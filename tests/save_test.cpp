@@ -201,6 +201,7 @@ TEST(Save, AnItemStillOnItsWayIsInEverySaveAndArrivesOnce) {
         player.use(tool, {268, 164});
         player.tap(Player::backArrow);
         player.wait(delay - 301ms);
+        EXPECT_THAT(saved(player).slots(), Contains(item)) << "saved in passing";
         player.game().salvaralsalir(SystemEvent::applicationSuspend);
         EXPECT_THAT(player.items(), ElementsAre(Item::barra));
         player.wait(1ms);

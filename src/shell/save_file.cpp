@@ -68,7 +68,7 @@ SaveFile::~SaveFile() {
 }
 
 Estado SaveFile::cargarestado() {
-    const Estado estado = [this] {
+    Estado estado = [this] {
         try {
             const std::string record = File(path_, O_RDONLY).read();
             platform_.note("Cargando Estado...");
