@@ -93,13 +93,19 @@ void EnterRoom(benchmark::State& state) {
     Worst ratio;
     Worst firstFrame;
     // From the credits, whose picture no room shares, with only the HUD in memory.
+    bool louder = false;
     const auto fromCold = [&](Scene room, const Action& then) {
         running.enter(Scene::E000CREDITOS);
         running.window.textures().clear();
         running.game.hud.mostrarhud();
+        // A change on each try, so that each entry is saved as the first one is.
+        running.game.estado.setVmusica((louder = !louder) ? 0.7 : 0.6);
         running.draw();
+        running.game.waitForSaves();
         return millisecondsOf([&] {
             running.game.changeScene(room);
+            // As the end of the tap that leads there would, which hands the record to the save's thread.
+            running.game.stage.timeline.stepEnded();
             running.hand.wait(Timeline::frameTime);
             then();
             running.finish();
@@ -160,6 +166,26 @@ void lightTheFuse(Running& running) {
 
 void pushEveryRow(Running& running) {
     for (const double y : {48, 86, 133, 178, 224, 269}) running.hand.drag({161, y}, {200, y}, 0ms);
+}
+
+/// A save of the whole record as the game makes it, with its flushes, on the disk that holds the documents; and the
+/// look at the record that follows every step.
+void SaveWrite(benchmark::State& state) {
+    Running running;
+    std::vector<double> writes;
+    double check = 1e9;
+    while (state.KeepRunning()) {
+        for (int write = 0; write < 200; ++write) {
+            running.game.estado.setVmusica(write % 2 == 0 ? 0.7 : 0.6);
+            writes.push_back(millisecondsOf([&] { running.game.salvar(); }));
+            check = std::min(check, millisecondsOf([&] { running.game.stage.timeline.stepEnded(); }));
+        }
+    }
+    std::ranges::sort(writes);
+    state.counters = {{"write_best_ms", writes.front()},
+                      {"write_median_ms", writes[writes.size() / 2]},
+                      {"write_worst_ms", writes.back()},
+                      {"check_after_a_step_us", check * 1000}};
 }
 
 void StillRoom(benchmark::State& state) {
@@ -259,6 +285,7 @@ BENCHMARK_CAPTURE(HeaviestFrame, waterfall, Scene::E316CASCADA, letItRun)->Itera
 BENCHMARK_CAPTURE(HeaviestFrame, smoke, Scene::E212HUBC, letItRun)->Iterations(5);
 BENCHMARK_CAPTURE(HeaviestFrame, sands, Scene::E306ARENAS, letItRun)->Iterations(5);
 BENCHMARK_CAPTURE(HeaviestFrame, abacus, Scene::E116ABACO, pushEveryRow)->Iterations(5);
+BENCHMARK(SaveWrite)->Iterations(1);
 BENCHMARK(StillRoom)->Iterations(1);
 BENCHMARK(StartUp)->Iterations(1);
 BENCHMARK(Memory)->Iterations(1);

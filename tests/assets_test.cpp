@@ -23,12 +23,11 @@ public:
         beginStory(player_);
         for (std::size_t i = 0; i < walkthrough().size(); ++i) {
             const Step& step = walkthrough()[i];
-            writeFile(player_.device.saveFile(), recordsAlongWalkthrough()[i]);
-            player_.resume();
+            resumeBefore(i);
             player_.wait(3s);
             watch(step.act);
             if (step.used) {
-                player_.resume();
+                resumeBefore(i);
                 watch([&](const Player& player) { player.tap(step.at); });
             }
         }
@@ -44,7 +43,14 @@ public:
     }
 
 private:
+    /// The game saves as it is played, so each start is given the record that it needs.
+    void resumeBefore(std::size_t step) {
+        writeFile(player_.device.saveFile(), recordsAlongWalkthrough()[step]);
+        player_.resume();
+    }
+
     void open(Scene scene) {
+        writeFile(player_.device.saveFile(), recordsAlongWalkthrough()[walkthrough().size() - 1]);
         player_.start();
         player_.game().estado.setEscena(Scene::E103HUB);
         isLetter(scene) ? player_.game().openLetter(scene) : player_.game().changeScene(scene);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -19,6 +21,38 @@ std::string zeros(int count) {
 }
 
 const std::string fresh = "EINTRO, en, Audio/pista.mp3, 0.6, 0.9" + zeros(273);
+
+Estado saved(const Player& player) {
+    return Estado::fromRecord(readFile(player.device.saveFile()), [](const std::string&) { return true; });
+}
+
+/// Counts the records that take the save file's place.
+class Writes {
+public:
+    explicit Writes(const fs::path& folder) : watcher_(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(watcher_, folder.c_str(), IN_MOVED_TO);
+    }
+    ~Writes() { close(watcher_); }
+    Writes(const Writes&) = delete;
+    Writes& operator=(const Writes&) = delete;
+
+    /// Since the last call.
+    int count() const {
+        int writes = 0;
+        alignas(inotify_event) std::array<char, 4096> events{};
+        for (ssize_t size = 0; (size = read(watcher_, events.data(), events.size())) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+                writes += event->len > 0 && std::string_view(event->name) == "datos.txt";
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return writes;
+    }
+
+private:
+    int watcher_;
+};
 
 std::string afterLoadAndSave(const std::string& record) {
     Player player;
@@ -91,7 +125,48 @@ TEST(Save, AFileThatCannotBeReadIsKeptBeforeTheFirstSaveReplacesIt) {
     EXPECT_EQ(readFile((fs::path(file) += ".unreadable-2") / "inside"), "progress");
 }
 
-TEST(Save, ASaveThatRunsOutOfRoomLeavesTheOldFileAndSaysWhy) {
+TEST(Save, PlayIsSavedOnEnteringEachRoomAndSoonAfterEachStep) {
+    Player player;
+    player.continueIn(Scene::E101ENTRADA, {.holding = {Item::barra}});
+    const Writes writes(player.device.documents());
+
+    player.tap({100, 120});
+    EXPECT_EQ(saved(player).escena(), Scene::E102TREN);
+    EXPECT_TRUE(saved(player).visited(Scene::E102TREN));
+    EXPECT_EQ(writes.count(), 1);
+
+    // The bag opens, the bar is chosen and the door is forced: one step, and one write once it is over.
+    player.use(Item::barra, {190, 170});
+    EXPECT_FALSE(saved(player).has(Flag::ptrenc));
+    player.wait(Game::saveDelay);
+    EXPECT_TRUE(saved(player).has(Flag::ptrenc));
+    EXPECT_EQ(writes.count(), 1);
+
+    player.wait(3s);
+    player.tap({190, 170});
+    player.wait(1s);
+    EXPECT_TRUE(saved(player).has(Flag::carbont));
+    EXPECT_THAT(saved(player).slots(), ElementsAre(Item::barra, Item::carbon));
+    EXPECT_EQ(writes.count(), 1);
+
+    // Nothing is written while nothing changes, not even on the way to the options and back.
+    player.wait(10s);
+    player.tap(Player::menuButton);
+    player.wait(1s);
+    player.tap({360, 172});
+    player.wait(1s);
+    EXPECT_EQ(writes.count(), 0);
+
+    // A slider is dragged in many small steps, which make one write.
+    player.drag({306, 104}, {301.2, 30});
+    player.wait(1s);
+    EXPECT_EQ(saved(player).vmusica(), 0.57);
+    EXPECT_EQ(writes.count(), 1);
+    EXPECT_EQ(readFile(player.device.saveFile()), player.game().estado.record());
+    EXPECT_THAT(player.device.warnings, IsEmpty());
+}
+
+TEST(Save, ASaveThatRunsOutOfRoomLeavesTheOldFileAndSaysWhyOnce) {
     Player player;
     player.continueIn(Scene::E103HUB);
     const std::string old = readFile(player.device.saveFile());
@@ -100,6 +175,10 @@ TEST(Save, ASaveThatRunsOutOfRoomLeavesTheOldFileAndSaysWhy) {
     const rlimit small{100, limit.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
+    // Saved in passing twice, and on closing.
+    player.tap(Player::backArrow);
+    player.tap({100, 120});
+    EXPECT_EQ(player.scene(), Scene::E102TREN);
     player.quit();
     setrlimit(RLIMIT_FSIZE, &limit);
 
@@ -122,6 +201,7 @@ TEST(Save, AnItemStillOnItsWayIsInEverySaveAndArrivesOnce) {
         player.use(tool, {268, 164});
         player.tap(Player::backArrow);
         player.wait(delay - 301ms);
+        EXPECT_THAT(saved(player).slots(), Contains(item)) << "saved in passing";
         player.game().salvaralsalir(SystemEvent::applicationSuspend);
         EXPECT_THAT(player.items(), ElementsAre(Item::barra));
         player.wait(1ms);

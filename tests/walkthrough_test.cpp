@@ -43,6 +43,17 @@ TEST(Walkthrough, EndsTheSameWhenTheGameIsClosedAndContinuedAfterEveryStep) {
     EXPECT_EQ(player.game().estado.record(), recordsAlongWalkthrough().back());
 }
 
+TEST(Walkthrough, EndsTheSameWhenTheGameIsKilledAfterEveryStep) {
+    Player player;
+    beginStory(player);
+    for (const Step& step : walkthrough()) {
+        perform(player, step);
+        // Started again without having been closed: only what was saved in passing is there.
+        player.resume();
+    }
+    EXPECT_EQ(player.game().estado.record(), recordsAlongWalkthrough().back());
+}
+
 TEST(Walkthrough, AWrongItemChangesNothingAndIsNeverLost) {
     for (std::size_t i = 0; i < walkthrough().size(); ++i) {
         const Step& step = walkthrough()[i];

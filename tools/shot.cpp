@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <iostream>
 #include <sstream>
 
@@ -147,9 +148,31 @@ void outlineTouchAreas(const Stage& stage, Frame& frame) {
     });
 }
 
+/// The game saves as it is played. A shot's game saves into a folder of its own, which goes with it.
+class ThrowawayFolder {
+public:
+    ThrowawayFolder() {
+        std::string name = std::filesystem::temp_directory_path() / "malasuerte-shot-XXXXXX";
+        if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
+        path_ = name;
+    }
+    ~ThrowawayFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ThrowawayFolder(const ThrowawayFolder&) = delete;
+    ThrowawayFolder& operator=(const ThrowawayFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 void shoot(const Options& options) {
     const NoDevices noDevices;
-    QuietDesktop desktop("/nonexistent");
+    const ThrowawayFolder documents;
+    QuietDesktop desktop(documents.path());
     Game game(desktop, buildScene);
     const Hand hand(game);
     game.estado.setIdioma(lookUp<Language>(options.language));

@@ -44,7 +44,7 @@ public:
 
     /// A progress note for the console.
     virtual void note(const std::string& line) = 0;
-    /// Something went wrong, and the game goes on.
+    /// Something went wrong, and the game goes on. It may be said from any thread.
     virtual void warn(const std::string& line) = 0;
 };
 

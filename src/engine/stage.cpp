@@ -80,6 +80,7 @@ void Stage::touch(Phase phase, Point at) {
         if (handled) break;
     }
     touching_ = false;
+    timeline.stepEnded();
 }
 
 void Stage::blockTouches(bool blocked) {

@@ -26,7 +26,9 @@ void Timeline::advance(Ms elapsed) {
         applyTransitions();
         while (!timers_.empty() && timers_.begin()->first <= now_) {
             const Timer timer = std::move(timers_.extract(timers_.begin()).mapped());
-            if (!timer.owner.expired()) timer.action();
+            if (timer.owner.expired()) continue;
+            timer.action();
+            stepEnded();
         }
     }
     now_ = goal;

@@ -44,6 +44,13 @@ public:
     /// How long nothing is going to change; empty when nothing ever will.
     std::optional<Ms> idleTime() const;
 
+    /// Has `watch` look at the game after every timer and every touch, when their handlers are over and nothing is
+    /// half done.
+    void afterEachStep(Action watch) { watch_ = std::move(watch); }
+    void stepEnded() const {
+        if (watch_) watch_();
+    }
+
 private:
     struct Timer {
         Lifetime owner;
@@ -66,6 +73,7 @@ private:
     Ms now_ = 0ms;
     std::multimap<Ms, Timer> timers_;
     std::vector<Transition> transitions_;
+    Action watch_;
 };
 
 }  // namespace malasuerte

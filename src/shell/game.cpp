@@ -1,5 +1,7 @@
 #include "shell/game.h"
 
+#include <utility>
+
 namespace malasuerte {
 
 Game::Game(Platform& device, SceneBuilder builder)
@@ -14,10 +16,17 @@ Game::Game(Platform& device, SceneBuilder builder)
     applyVolumes();
     platform.play(estado.pista(), {.repeats = Playback::forever, .channel = musicChannel});
     changeScene(Scene::E000TITULO);
+    stage.timeline.afterEachStep([this] { keepSaved(); });
 }
 
 void Game::changeScene(Scene scene, Transition transition) {
-    scenes_.change([this, scene](const Object& parent) { return builder_(*this, scene_ = scene, parent); }, transition);
+    scenes_.change(
+        [this, scene](const Object& parent) {
+            auto view = builder_(*this, scene_ = scene, parent);
+            entered_ |= isRoom(scene);
+            return view;
+        },
+        transition);
 }
 
 void Game::leave(Scene scene, Transition transition) {
@@ -43,6 +52,22 @@ void Game::noteClue(Flag clue) {
 
 void Game::salvaralsalir(SystemEvent event) {
     if (event == SystemEvent::applicationSuspend || event == SystemEvent::applicationExit) salvar();
+}
+
+void Game::keepSaved() {
+    if (!saveFile_.unsaved(estado)) {
+        entered_ = false;
+        return;
+    }
+    if (std::exchange(entered_, false)) {
+        saveFile_.saveSoon(estado);
+    } else if (!saveDue_) {
+        saveDue_ = true;
+        stage.timeline.after(saving_, saveDelay, [this] {
+            saveDue_ = false;
+            saveFile_.saveSoon(estado);
+        });
+    }
 }
 
 void Game::reiniciarjuego() {

@@ -14,6 +14,8 @@ namespace malasuerte {
 class Game {
 public:
     using SceneBuilder = std::unique_ptr<View> (*)(Game&, Scene, const Object& parent);
+    /// How long a burst of changes may go on before it is saved, well within the second that a crash may lose.
+    static constexpr Ms saveDelay = 500ms;
 
     Game(Platform& device, SceneBuilder builder);
 
@@ -35,6 +37,8 @@ public:
     void salvar() { saveFile_.salvar(estado); }
     void salvaralsalir(SystemEvent event);
     void reiniciarjuego();
+    /// Until whatever has been saved in passing is on disk.
+    void waitForSaves() { saveFile_.wait(); }
 
     /// The screen that is showing, or being changed to.
     Scene scene() const { return scene_; }
@@ -45,6 +49,9 @@ public:
     Stage stage;
 
 private:
+    /// Between steps: a room that has just been entered is saved at once, any other change a moment later.
+    void keepSaved();
+
     SaveFile saveFile_;
     SceneBuilder builder_;
     SceneManager scenes_;
@@ -52,6 +59,9 @@ private:
     std::set<int> channels_;  ///< those that screens have played on by name
     Scene scene_ = Scene::E000TITULO;
     Scene letter_ = Scene::POP01;
+    Span saving_;
+    bool saveDue_ = false;
+    bool entered_ = false;
 
 public:
     // After the scenes, so that the HUD lies above them.

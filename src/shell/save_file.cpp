@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace malasuerte {
 namespace {
@@ -53,23 +54,87 @@ private:
 
 }  // namespace
 
-Estado SaveFile::cargarestado() {
-    try {
-        const std::string record = File(path_, O_RDONLY).read();
-        platform_.note("Cargando Estado...");
-        return Estado::fromRecord(record, [this](const std::string& sound) {
-            std::error_code ignored;
-            return fs::is_regular_file(platform_.assets() / sound, ignored);
-        });
-    } catch (const std::system_error& error) {
-        unreadable_ = error.code() != std::errc::no_such_file_or_directory;
-        if (unreadable_) platform_.warn(std::string("Cannot read the saved game: ") + error.what());
-        return Estado(named<Language>(platform_.language()).value_or(Language::en));
+SaveFile::SaveFile(Platform& platform)
+    : platform_(platform), path_(platform.documents() / "datos.txt"), writer_([this] { writeInTurn(); }) {}
+
+SaveFile::~SaveFile() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        waiting_.reset();
     }
+    turn_.notify_all();
+    writer_.join();
+}
+
+Estado SaveFile::cargarestado() {
+    Estado estado = [this] {
+        try {
+            const std::string record = File(path_, O_RDONLY).read();
+            platform_.note("Cargando Estado...");
+            return Estado::fromRecord(record, [this](const std::string& sound) {
+                std::error_code ignored;
+                return fs::is_regular_file(platform_.assets() / sound, ignored);
+            });
+        } catch (const std::system_error& error) {
+            unreadable_ = error.code() != std::errc::no_such_file_or_directory;
+            if (unreadable_) platform_.warn(std::string("Cannot read the saved game: ") + error.what());
+            return Estado(named<Language>(platform_.language()).value_or(Language::en));
+        }
+    }();
+    handed_ = estado.record();
+    return estado;
 }
 
 void SaveFile::salvar(const Estado& estado) {
-    const std::string record = estado.record();
+    handed_ = estado.record();
+    {
+        std::unique_lock lock(mutex_);
+        waiting_.reset();
+        turn_.wait(lock, [this] { return !writing_; });
+        writing_ = true;
+    }
+    write(handed_);
+    {
+        const std::lock_guard lock(mutex_);
+        writing_ = false;
+    }
+    turn_.notify_all();
+}
+
+void SaveFile::saveSoon(const Estado& estado) {
+    std::string record = estado.record();
+    if (record == handed_) return;
+    handed_ = record;
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_ = std::move(record);
+    }
+    turn_.notify_all();
+}
+
+void SaveFile::wait() {
+    std::unique_lock lock(mutex_);
+    turn_.wait(lock, [this] { return !waiting_ && !writing_; });
+}
+
+void SaveFile::writeInTurn() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        turn_.wait(lock, [this] { return stopping_ || (waiting_ && !writing_); });
+        if (!waiting_) return;
+        const std::string record = *std::exchange(waiting_, std::nullopt);
+        writing_ = true;
+        lock.unlock();
+        write(record);
+        lock.lock();
+        writing_ = false;
+        turn_.notify_all();
+    }
+}
+
+/// The draft is written, flushed and read back beside the file, and only then takes its place.
+void SaveFile::write(const std::string& record) {
     const fs::path draft = fs::path(path_) += ".new";
     try {
         fs::create_directories(path_.parent_path());
@@ -84,8 +149,11 @@ void SaveFile::salvar(const Estado& estado) {
         if (unreadable_) setUnreadableAside();
         fs::rename(draft, path_);
         File(path_.parent_path(), O_RDONLY | O_DIRECTORY).flush();
+        failure_.clear();
     } catch (const std::system_error& error) {
-        platform_.warn(std::string("Cannot save the game: ") + error.what());
+        // Said once, rather than at every change of a game that goes on regardless.
+        if (error.what() != failure_) platform_.warn(std::string("Cannot save the game: ") + error.what());
+        failure_ = error.what();
         ::unlink(draft.c_str());
     }
 }

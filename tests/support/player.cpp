@@ -33,6 +33,11 @@ void Player::quit() {
     game_.reset();
 }
 
+void Player::wait(Ms time) const {
+    hand().wait(time);
+    game_->waitForSaves();
+}
+
 void Player::tap(Point at) const {
     hand().tap(at);
     settle();
@@ -57,6 +62,7 @@ void Player::openNotebook() const {
 
 void Player::settle() const {
     while (game_->changingScene()) wait(SceneManager::changeTime);
+    game_->waitForSaves();
 }
 
 std::vector<Shape> Player::pictures(const std::string& file) const {

@@ -44,7 +44,8 @@ public:
     void quit();
 
     Hand hand() const { return Hand(*game_); }
-    void wait(Ms time) const { hand().wait(time); }
+    /// Also lets the disk finish whatever the game saved meanwhile.
+    void wait(Ms time) const;
     /// Also waits for the end of a scene change that the tap begins.
     void tap(Point at) const;
     void drag(Point from, Point to, Ms time = 200ms) const;

@@ -5,17 +5,24 @@
 
 #include <array>
 #include <csignal>
+#include <cstdlib>
 #include <utility>
 
 namespace malasuerte {
 
-GameProcess::GameProcess(const std::vector<std::string>& arguments) {
+GameProcess::GameProcess(const std::vector<std::string>& arguments, bool onDisplay) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("malasuerte");
     std::vector<const char*> argv{program.c_str()};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     argv.push_back(nullptr);
-    const char* const environment[] = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                       "ASAN_OPTIONS=detect_leaks=0", nullptr};
+    std::vector<std::string> settings{"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+    if (!onDisplay) settings.emplace_back("SDL_VIDEODRIVER=offscreen");
+    for (const char* name : {"DISPLAY", "XAUTHORITY"}) {
+        if (onDisplay && std::getenv(name)) settings.push_back(std::string(name) + '=' + std::getenv(name));
+    }
+    std::vector<const char*> environment;
+    for (const std::string& setting : settings) environment.push_back(setting.c_str());
+    environment.push_back(nullptr);
 
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0 || (pid_ = fork()) < 0) throw std::system_error(errno, std::generic_category(), program);
@@ -24,7 +31,7 @@ GameProcess::GameProcess(const std::vector<std::string>& arguments) {
         dup2(ends[1], STDERR_FILENO);
         // From a folder that has nothing to do with the game.
         if (chdir("/") == 0)
-            execve(argv[0], const_cast<char* const*>(argv.data()), const_cast<char* const*>(environment));
+            execve(argv[0], const_cast<char* const*>(argv.data()), const_cast<char* const*>(environment.data()));
         _exit(127);
     }
     close(ends[1]);

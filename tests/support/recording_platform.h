@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include "engine/platform.h"
@@ -55,7 +56,14 @@ public:
     std::filesystem::path documents() override { return folder.path(); }
     std::filesystem::path assets() override { return assetFolder; }
     void note(const std::string&) override {}
-    void warn(const std::string& line) override { warnings.push_back(line); }
+    /// The save file warns from a thread of its own.
+    void warn(const std::string& line) override {
+        const std::lock_guard lock(warning_);
+        warnings.push_back(line);
+    }
+
+private:
+    std::mutex warning_;
 };
 
 }  // namespace malasuerte
