@@ -55,19 +55,14 @@ void Game::salvaralsalir(SystemEvent event) {
 }
 
 void Game::keepSaved() {
-    if (!saveFile_.unsaved(estado)) {
-        entered_ = false;
-        return;
-    }
-    if (std::exchange(entered_, false)) {
+    // An unchanged record is not written, and the timer that is due will write whatever changes before it.
+    if (std::exchange(entered_, false)) return saveFile_.saveSoon(estado);
+    if (saveDue_ || !saveFile_.unsaved(estado)) return;
+    saveDue_ = true;
+    stage.timeline.after(saving_, saveDelay, [this] {
+        saveDue_ = false;
         saveFile_.saveSoon(estado);
-    } else if (!saveDue_) {
-        saveDue_ = true;
-        stage.timeline.after(saving_, saveDelay, [this] {
-            saveDue_ = false;
-            saveFile_.saveSoon(estado);
-        });
-    }
+    });
 }
 
 void Game::reiniciarjuego() {
