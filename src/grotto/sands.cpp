@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "room/room.h"
 
 namespace malasuerte {
@@ -15,15 +13,14 @@ void E306ARENAS(Room& room) {
     const auto curtain = [&room](const std::string& file, const Box& box, double dimmest, Ms dimming, double jitter) {
         const Object layer = room.picture(file, box).set({.alpha = 0.9});
         const double x = box.centre.x;
-        // A cycle lasts two beats of the timer. Were every beat to start one, the next dimming would always take
-        // over from the brightening, and the layer would stand still; so a layer lets the beat within its cycle pass.
-        const auto beats = std::make_shared<int>(0);
+        // Each cycle starts as the last one ends. Were one to start every half cycle, each dimming would take over
+        // from the brightening before it, and the layer would stand still.
+        constexpr Ms cycle = 1000ms;
         const Action flicker = [=] {
-            if ((*beats)++ % 2 != 0) return;
             layer.to({.x = x + jitter, .alpha = dimmest}, dimming)
-                .to({.x = x - jitter, .alpha = 0.9}, 1000ms - dimming, dimming);
+                .to({.x = x - jitter, .alpha = 0.9}, cycle - dimming, dimming);
         };
-        room.after(500ms, [=, &room] { room.every(500ms, flicker); });
+        room.after(500ms, [=, &room] { room.every(cycle, flicker); });
     };
     curtain("e306a4.png", centred(204, 167.25, 231, 380), 0.8, 600ms, 0);
     curtain("e306a3.png", centred(308, 167.25, 231, 380), 0.8, 750ms, 0.5);
