@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <CLI/CLI.hpp>
-#include <cerrno>
 #include <iostream>
 #include <sstream>
 
@@ -13,6 +12,7 @@
 #include "quiet_desktop.h"
 #include "room/answers.h"
 #include "scenes.h"
+#include "scratch_folder.h"
 
 namespace malasuerte {
 namespace {
@@ -148,30 +148,10 @@ void outlineTouchAreas(const Stage& stage, Frame& frame) {
     });
 }
 
-/// The game saves as it is played. A shot's game saves into a folder of its own, which goes with it.
-class ThrowawayFolder {
-public:
-    ThrowawayFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "malasuerte-shot-XXXXXX";
-        if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
-        path_ = name;
-    }
-    ~ThrowawayFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ThrowawayFolder(const ThrowawayFolder&) = delete;
-    ThrowawayFolder& operator=(const ThrowawayFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 void shoot(const Options& options) {
     const NoDevices noDevices;
-    const ThrowawayFolder documents;
+    // The game saves as it is played, so a shot's game saves into a folder of its own, which goes with it.
+    const ScratchFolder documents;
     QuietDesktop desktop(documents.path());
     Game game(desktop, buildScene);
     const Hand hand(game);

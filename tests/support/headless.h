@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "quiet_desktop.h"
 #include "support/recording_platform.h"
 
@@ -12,7 +14,14 @@ public:
 
     std::vector<std::string> warnings;
 
-    void warn(const std::string& line) override { warnings.push_back(line); }
+    /// The save file warns from a thread of its own.
+    void warn(const std::string& line) override {
+        const std::lock_guard lock(warning_);
+        warnings.push_back(line);
+    }
+
+private:
+    std::mutex warning_;
 };
 
 }  // namespace malasuerte
