@@ -3,6 +3,7 @@ from kit import buildings, props
 from kit.buildings import Door, Window, wall
 from kit.core import *
 from kit.nature import all as nature
+from kit.props.layout import spread
 
 LEFT, RIGHT, DEPTH, EAVES, RISE = -1.9, 1.5, 4.2, 2.35, 1.15
 DOOR = (-.42, .42, .1, 2.02)
@@ -60,7 +61,7 @@ def kiln(width=1.5, height=1.7):
         shape = lathe(dome, (0, 0, 0), adobe, sides=40)
         roughen(shape, .012, 6)
         # Brick courses on the dome, pressed in.
-        for z in [.42 + i * (height - .67) / 7 for i in range(8)]:
+        for z in spread(.42, height - .25, 8):
             r = half * math.cos(math.asin(min(1, ((z - .32) / (height - .32)) ** 1.25)))
             ring(r + .005, .007, (0, 0, z), material("5c4030", "8c6446", 2), sides=44)
         # The firebox, blackened above its mouth.
