@@ -12,11 +12,26 @@ using namespace malasuerte;
 /// Reads "WxH" into the options, or says what is wrong with it.
 std::string readWindowSize(const std::string& text, WindowOptions& window) {
     const char* const end = text.data() + text.size();
-    const char* const cross = std::from_chars(text.data(), end, window.width).ptr;
-    const bool wellFormed = cross != text.data() && *cross == 'x' && cross + 1 != end &&
+    const auto [cross, widthError] = std::from_chars(text.data(), end, window.width);
+    const bool wellFormed = widthError == std::errc{} && *cross == 'x' && cross + 1 != end &&
                             std::from_chars(cross + 1, end, window.height) == std::from_chars_result{end, {}};
     const auto fits = [](int side) { return side >= 1 && side <= 16384; };
     return wellFormed && fits(window.width) && fits(window.height) ? "" : "expected a size such as 1136x640";
+}
+
+/// A folder that the game can save in, or one it can make; anything else is refused before the game starts.
+std::string checkDataFolder(const std::string& text) {
+    if (text.empty()) return "expected a folder";
+    std::error_code error;
+    const auto status = std::filesystem::status(text, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) return text + " is not a folder";
+    return "";
+}
+
+/// Said where the player will see it, if the desktop can show it.
+void tellThePlayer(const std::string& message) {
+    std::cerr << message << '\n';
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Malasuerte", message.c_str(), nullptr);
 }
 
 }  // namespace
@@ -26,7 +41,8 @@ int main(int argc, char** argv) try {
     WindowOptions options;
     CLI::App app("Malasuerte: a luckless bounty hunter, a ghost town and an outlaw's cursed treasure.");
     app.add_option("--data-dir", dataDir, "Where the game is saved (default: the user's data folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(checkDataFolder);
     app.add_option("--window", "The window's size (default: 1136x640)")
         ->type_name("WxH")
         ->check([&](const std::string& text) { return readWindowSize(text, options); });
@@ -35,10 +51,15 @@ int main(int argc, char** argv) try {
 
     Desktop desktop(dataDir);
     const QuitSignals signals;
-    Window window(desktop, options);
+    // The display and the save folder are settled before any window opens or any music plays.
+    const Display display;
     Game game(desktop, buildScene);
+    Window window(desktop, options);
     EventLoop(window, game.stage, [&game](SystemEvent event) { game.salvaralsalir(event); }).run();
     return 0;
+} catch (const FolderInUse& error) {
+    tellThePlayer(error.what());
+    return 1;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

@@ -27,17 +27,26 @@ SDL_Renderer* openRenderer(SDL_Window* window) {
 
 }  // namespace
 
-Window::Video::Video() {
+Display::Display() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "reach the display");
+    // With no display to be found, the video system falls back on drawing nowhere, and the game would play unseen.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && (!chosen || !*chosen)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(
+            "Cannot open the game's window: there is no display. (To draw without one, choose a "
+            "video driver in SDL_VIDEODRIVER.)");
+    }
     SDL_StopTextInput();
 }
 
-Window::Video::~Video() {
+Display::~Display() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

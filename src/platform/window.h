@@ -11,6 +11,16 @@ struct WindowOptions {
     Size fitted = canvas.size;  ///< what is always wholly in view
 };
 
+/// The video system, for as long as it lives. Without a display it refuses to start, unless a video driver was chosen
+/// on purpose (SDL_VIDEODRIVER), as for drawing off screen.
+class Display {
+public:
+    Display();
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+};
+
 class Window {
 public:
     Window(Desktop& desktop, const WindowOptions& options);
@@ -25,12 +35,7 @@ public:
     SDL_Renderer* renderer() const { return renderer_.get(); }
 
 private:
-    struct Video {
-        Video();
-        ~Video();
-    };
-
-    Video video_;
+    Display display_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Painter painter_;

@@ -10,15 +10,16 @@
 
 namespace malasuerte {
 
-GameProcess::GameProcess(const std::vector<std::string>& arguments, bool onDisplay) {
+GameProcess::GameProcess(const std::vector<std::string>& arguments, Screen screen) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("malasuerte");
     std::vector<const char*> argv{program.c_str()};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     argv.push_back(nullptr);
     std::vector<std::string> settings{"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
-    if (!onDisplay) settings.emplace_back("SDL_VIDEODRIVER=offscreen");
+    if (screen == Screen::offscreen) settings.emplace_back("SDL_VIDEODRIVER=offscreen");
     for (const char* name : {"DISPLAY", "XAUTHORITY"}) {
-        if (onDisplay && std::getenv(name)) settings.push_back(std::string(name) + '=' + std::getenv(name));
+        if (screen == Screen::display && std::getenv(name))
+            settings.push_back(std::string(name) + '=' + std::getenv(name));
     }
     std::vector<const char*> environment;
     for (const std::string& setting : settings) environment.push_back(setting.c_str());

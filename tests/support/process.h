@@ -8,11 +8,17 @@
 
 namespace malasuerte {
 
-/// The real executable, which lies beside the running program, started without sound card and without display, or on
-/// the X display that DISPLAY names for a test that moves the pointer.
+/// Where the game's window goes.
+enum class Screen {
+    offscreen,  ///< drawn nowhere, as chosen with SDL_VIDEODRIVER
+    display,    ///< the X display that DISPLAY names, for a test that moves the pointer
+    none,       ///< no display, and no video driver chosen
+};
+
+/// The real executable, which lies beside the running program, started without sound card.
 class GameProcess {
 public:
-    explicit GameProcess(const std::vector<std::string>& arguments, bool onDisplay = false);
+    explicit GameProcess(const std::vector<std::string>& arguments, Screen screen = Screen::offscreen);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
