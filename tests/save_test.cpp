@@ -2,10 +2,14 @@
 
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
+#include <thread>
 
+#include "scenes.h"
 #include "support/player.h"
 
 namespace malasuerte {
@@ -52,6 +56,75 @@ public:
 
 private:
     int watcher_;
+};
+
+/// Follows the saving, and can hold the save file's thread inside a write, just before its record replaces the file.
+class Saves {
+public:
+    explicit Saves(RecordingPlatform& device) : device_(device) {
+        device.onSaving = [this](SaveStep step, const std::string& record) {
+            std::unique_lock lock(mutex_);
+            (step == SaveStep::handedOver ? handed_ : replaced_).push_back(record);
+            if (step == SaveStep::replacing) threads_.insert(std::this_thread::get_id());
+            if (step == SaveStep::handedOver && letGoOn_ == record) held_ = false;
+            changed_.notify_all();
+            if (step == SaveStep::replacing && !changed_.wait_for(lock, 10s, [this] { return !held_; }))
+                ADD_FAILURE() << "held for good";
+        };
+    }
+    ~Saves() {
+        letGo();
+        device_.onSaving = nullptr;
+    }
+    Saves(const Saves&) = delete;
+    Saves& operator=(const Saves&) = delete;
+
+    /// From now on, until let go.
+    void hold() {
+        const std::lock_guard lock(mutex_);
+        held_ = true;
+    }
+    /// Until a write is held, or a test that would otherwise never end has failed.
+    void waitUntilHeld() {
+        std::unique_lock lock(mutex_);
+        if (!changed_.wait_for(lock, 10s, [this] { return held_ && replaced_.size() > heldAfter_; }))
+            ADD_FAILURE() << "nothing was written";
+        heldAfter_ = replaced_.size();
+    }
+    void letGo() {
+        const std::lock_guard lock(mutex_);
+        held_ = false;
+        changed_.notify_all();
+    }
+    /// Lets go once the record is handed over again.
+    void letGoOn(const std::string& record) {
+        const std::lock_guard lock(mutex_);
+        letGoOn_ = record;
+    }
+
+    std::vector<std::string> handed() {
+        const std::lock_guard lock(mutex_);
+        return handed_;
+    }
+    std::vector<std::string> replaced() {
+        const std::lock_guard lock(mutex_);
+        return replaced_;
+    }
+    std::set<std::thread::id> threads() {
+        const std::lock_guard lock(mutex_);
+        return threads_;
+    }
+
+private:
+    RecordingPlatform& device_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> handed_;
+    std::vector<std::string> replaced_;
+    std::set<std::thread::id> threads_;
+    std::optional<std::string> letGoOn_;
+    std::size_t heldAfter_ = 0;
+    bool held_ = false;
 };
 
 std::string afterLoadAndSave(const std::string& record) {
@@ -123,6 +196,176 @@ TEST(Save, AFileThatCannotBeReadIsKeptBeforeTheFirstSaveReplacesIt) {
     EXPECT_EQ(readFile(file), fresh);
     EXPECT_EQ(readFile(fs::path(file) += ".unreadable"), "from an earlier time");
     EXPECT_EQ(readFile((fs::path(file) += ".unreadable-2") / "inside"), "progress");
+
+    // A pipe is never waited for: the game starts, and plays on as from no file.
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    player.start();
+    player.quit();
+    EXPECT_EQ(readFile(file), fresh);
+    EXPECT_EQ(fs::status(fs::path(file) += ".unreadable-3").type(), fs::file_type::fifo);
+}
+
+TEST(Save, ARecordThatIsNotWholeIsKeptBeforeTheFirstSaveReplacesIt) {
+    const std::string advanced = "E102TREN, es, Audio/pista.mp3, 0.6, 0.9, 6" + zeros(19) + ", 1" + zeros(252);
+    std::string joined = advanced;
+    for (auto at = joined.find(", "); at != std::string::npos; at = joined.find(", ", at)) joined.erase(at + 1, 1);
+    const std::pair<std::string, bool> cases[] = {
+        {joined, true},
+        {"", true},
+        {"E102TREN, es", true},
+        {advanced + ", 1", true},
+        {std::string("\x89PNG\r\n\x1a\n\0\0", 10), true},
+        {advanced, false},
+        {std::string(advanced).replace(0, 8, "E999NADA"), false},
+    };
+    for (const auto& [record, setAside] : cases) {
+        Player player;
+        writeFile(player.device.saveFile(), record);
+        player.start();
+        player.quit();
+        const fs::path kept = fs::path(player.device.saveFile()) += ".damaged";
+        EXPECT_EQ(fs::exists(kept), setAside) << record;
+        if (setAside) {
+            EXPECT_EQ(readFile(kept), record);
+        }
+        EXPECT_TRUE(Estado::whole(readFile(player.device.saveFile())));
+    }
+}
+
+TEST(Save, NothingPlantedAtTheDraftsNameTakesTheSaveElsewhereOrStopsIt) {
+    Player player;
+    const fs::path draft = fs::path(player.device.saveFile()) += ".new";
+    const fs::path other = player.device.folder.path() / "someone-elses.txt";
+    writeFile(other, "not the game's");
+    fs::create_symlink(other, draft);
+    writeFile(fs::path(draft) += "-Ab12Cd", "left by a game killed while saving");
+    player.continueIn(Scene::E103HUB);
+    player.tap(Player::backArrow);
+    EXPECT_EQ(readFile(other), "not the game's");
+    EXPECT_EQ(fs::symlink_status(player.device.saveFile()).type(), fs::file_type::regular);
+    EXPECT_EQ(saved(player).escena(), Scene::E101ENTRADA);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+    EXPECT_FALSE(fs::exists(fs::path(draft) += "-Ab12Cd"));
+
+    fs::create_directory(draft);
+    player.start();
+    player.tap(canvas.centre);
+    player.wait(1s);
+    player.tap(Player::firstMenuRow);
+    EXPECT_EQ(saved(player).escena(), Scene::E101ENTRADA);
+    player.tap({100, 120});
+    EXPECT_EQ(saved(player).escena(), Scene::E102TREN);
+    EXPECT_THAT(player.device.warnings, IsEmpty());
+    EXPECT_TRUE(fs::is_directory(draft));
+}
+
+TEST(Save, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstPlaysOn) {
+    Player player;
+    player.continueIn(Scene::E103HUB);
+    try {
+        const Game second(player.device, buildScene);
+        ADD_FAILURE() << "a second game started on the same folder";
+    } catch (const FolderInUse& refused) {
+        EXPECT_THAT(refused.what(), HasSubstr(player.device.folder.path().string()));
+    }
+    player.tap(Player::backArrow);
+    EXPECT_EQ(saved(player).escena(), Scene::E101ENTRADA);
+    player.quit();
+    EXPECT_NO_THROW(player.start());
+}
+
+TEST(Save, ANewerRecordTakesThePlaceOfOneStillWaitingAndARoomIsSavedAsItIsEntered) {
+    Player player;
+    player.continueIn(Scene::E101ENTRADA, {.holding = {Item::barra}});
+    Saves saves(player.device);
+    saves.hold();
+    // Entering the wagon hands its record over before any time passes.
+    player.hand().tap({100, 120});
+    const std::string entered = player.game().estado.record();
+    EXPECT_THAT(saves.handed(), ElementsAre(entered));
+    saves.waitUntilHeld();
+
+    // While that is still being written, the door is forced, and the way back taken.
+    player.hand().wait(SceneManager::changeTime);
+    player.hand().select(Item::barra);
+    player.hand().tap({190, 170});
+    player.hand().wait(Game::saveDelay);
+    player.hand().tap(Player::backArrow);
+    player.hand().wait(SceneManager::changeTime);
+    const std::string last = player.game().estado.record();
+    EXPECT_EQ(saves.handed().size(), 3);
+    saves.letGo();
+    player.game().waitForSaves();
+
+    EXPECT_THAT(saves.replaced(), ElementsAre(entered, last));
+    EXPECT_EQ(readFile(player.device.saveFile()), last);
+}
+
+TEST(Save, ClosingWaitsForTheWriteUnderWayAndWritesOnlyWhatIsNotOnDiskYet) {
+    for (const bool changedSince : {true, false}) {
+        Player player;
+        player.continueIn(Scene::E101ENTRADA, {.holding = {Item::barra}});
+        Saves saves(player.device);
+        saves.hold();
+        player.hand().tap({100, 120});
+        const std::string entered = player.game().estado.record();
+        saves.waitUntilHeld();
+        if (changedSince) {
+            player.hand().wait(SceneManager::changeTime);
+            player.hand().select(Item::barra);
+            player.hand().tap({190, 170});
+        }
+        const std::string closing = player.game().estado.record();
+        // Let go once the closing save has handed its record over, which it must not write before the older one.
+        saves.letGoOn(closing);
+        std::thread closer([&] { player.quit(); });
+        closer.join();
+
+        EXPECT_EQ(readFile(player.device.saveFile()), closing);
+        const std::vector<std::string> written = changedSince ? std::vector{entered, closing} : std::vector{entered};
+        EXPECT_EQ(saves.replaced(), written);
+        EXPECT_EQ(saves.threads().size(), 1);
+        EXPECT_EQ(saves.threads().count(std::this_thread::get_id()), 0);
+    }
+}
+
+TEST(Save, ARecordThatFailsIsTriedAgainUntilWrittenAndThePlayerIsToldOnceEachTimeSavingFails) {
+    Player player;
+    player.continueIn(Scene::E101ENTRADA);
+    std::atomic<bool> broken = true;
+    std::atomic<int> tries = 0;
+    player.device.onSaving = [&](SaveStep step, const std::string&) {
+        if (step != SaveStep::replacing) return;
+        ++tries;
+        if (broken) throw std::logic_error("a fault of the disk's own");
+    };
+    // Two rooms entered while nothing can be saved: one warning, and one word to the player.
+    player.tap({100, 120});
+    player.wait(200ms);
+    EXPECT_TRUE(player.reads(Text::singuardar));
+    player.wait(6s);
+    EXPECT_FALSE(player.reads(Text::singuardar));
+    player.tap(Player::backArrow);
+    player.wait(200ms);
+    EXPECT_FALSE(player.reads(Text::singuardar));
+    EXPECT_THAT(player.device.warnings, ElementsAre(HasSubstr("a fault of the disk's own")));
+
+    // Once the disk works again, the last record reaches it with no further change.
+    broken = false;
+    const int before = tries;
+    for (int waited = 0; tries == before && waited < 1000; ++waited) std::this_thread::sleep_for(10ms);
+    ASSERT_GT(tries, before) << "not tried again";
+    player.game().waitForSaves();
+    EXPECT_EQ(readFile(player.device.saveFile()), player.game().estado.record());
+
+    // Failing again after a save is told again.
+    broken = true;
+    player.tap({100, 120});
+    player.wait(200ms);
+    EXPECT_TRUE(player.reads(Text::singuardar));
+    EXPECT_EQ(player.device.warnings.size(), 2);
+    player.device.onSaving = nullptr;
 }
 
 TEST(Save, PlayIsSavedOnEnteringEachRoomAndSoonAfterEachStep) {
@@ -179,6 +422,8 @@ TEST(Save, ASaveThatRunsOutOfRoomLeavesTheOldFileAndSaysWhyOnce) {
     player.tap(Player::backArrow);
     player.tap({100, 120});
     EXPECT_EQ(player.scene(), Scene::E102TREN);
+    player.wait(200ms);
+    EXPECT_TRUE(player.reads(Text::sinespacio));
     player.quit();
     setrlimit(RLIMIT_FSIZE, &limit);
 

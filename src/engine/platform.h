@@ -10,6 +10,12 @@ namespace malasuerte {
 
 enum class SystemEvent { applicationSuspend, applicationResume, applicationExit };
 
+/// How a record makes its way to the save file.
+enum class SaveStep {
+    handedOver,  ///< on the game's thread, whenever a record is asked to be on disk
+    replacing,   ///< on the save file's thread, as a record written whole is about to take the file's place
+};
+
 /// The one channel that is streamed and has a volume of its own.
 constexpr int musicChannel = 20;
 
@@ -46,6 +52,8 @@ public:
     virtual void note(const std::string& line) = 0;
     /// Something went wrong, and the game goes on. It may be said from any thread.
     virtual void warn(const std::string& line) = 0;
+    /// For a device that follows the saving. It must not touch the game.
+    virtual void saving(SaveStep /*step*/, const std::string& /*record*/) {}
 };
 
 }  // namespace malasuerte

@@ -46,8 +46,9 @@ void levelMap(Screen& screen, const std::vector<Tile>& tiles) {
         map.picture(picturePath("e614luz1.png"), {cellBox(here->cell).centre, {20, 20}})
             .set({.alpha = 0.9, .rotation = -20, .scale = 1.5});
     }
+    // A sheet with neither tile opens at its top left corner.
     const auto shown = here != tiles.end() ? here : std::ranges::find_if(tiles, opensLevel, &Tile::room);
-    view->scrollTo(canvas.centre - cellBox(shown->cell).centre);
+    if (shown != tiles.end()) view->scrollTo(canvas.centre - cellBox(shown->cell).centre);
     backButton(screen, Scene::EMAPA, buttonAt(410, 30));
 }
 

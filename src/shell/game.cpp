@@ -12,7 +12,8 @@ Game::Game(Platform& device, SceneBuilder builder)
       scenes_(stage, stage.root().group()),
       estado(saveFile_.cargarestado()),
       hud(*this),
-      inventario(*this, hud.bar()) {
+      inventario(*this, hud.bar()),
+      notice_(stage.root(), 25) {
     applyVolumes();
     platform.play(estado.pista(), {.repeats = Playback::forever, .channel = musicChannel});
     changeScene(Scene::E000TITULO);
@@ -23,7 +24,8 @@ void Game::changeScene(Scene scene, Transition transition) {
     scenes_.change(
         [this, scene](const Object& parent) {
             auto view = builder_(*this, scene_ = scene, parent);
-            entered_ |= isRoom(scene);
+            // Entering a room is the step that a player would least like to lose: it is saved at once.
+            roomEntered_ |= isRoom(scene);
             return view;
         },
         transition);
@@ -51,17 +53,38 @@ void Game::noteClue(Flag clue) {
 }
 
 void Game::salvaralsalir(SystemEvent event) {
-    if (event == SystemEvent::applicationSuspend || event == SystemEvent::applicationExit) salvar();
+    if (event == SystemEvent::applicationSuspend || event == SystemEvent::applicationExit) {
+        salvar();
+        watchSaving();
+    }
 }
 
 void Game::keepSaved() {
+    if (std::exchange(roomEntered_, false)) return saveSoon();
     // An unchanged record is not written, and the timer that is due will write whatever changes before it.
-    if (std::exchange(entered_, false)) return saveFile_.saveSoon(estado);
     if (saveDue_ || !saveFile_.unsaved(estado)) return;
     saveDue_ = true;
     stage.timeline.after(saving_, saveDelay, [this] {
         saveDue_ = false;
-        saveFile_.saveSoon(estado);
+        saveSoon();
+    });
+}
+
+void Game::saveSoon() {
+    if (saveFile_.saveSoon(estado)) watchSaving();
+}
+
+void Game::watchSaving() {
+    static constexpr Ms every = 100ms;
+    if (std::exchange(watchDue_, true)) return;
+    stage.timeline.after(watching_, every, [this] {
+        watchDue_ = false;
+        if (!saveFile_.settled()) return watchSaving();
+        const auto failing = saveFile_.failing();
+        if (!failing || failing->since == failingShown_) return;
+        failingShown_ = failing->since;
+        const Text words[] = {Text::sinespacio, Text::sinpermiso, Text::singuardar};
+        notice_.show(text(words[static_cast<int>(failing->trouble)]), 4500ms);
     });
 }
 
@@ -74,6 +97,7 @@ void Game::reiniciarjuego() {
     estado = Estado(estado.idioma());
     applyVolumes();
     salvar();
+    watchSaving();
     changeScene(Scene::E000MENU);
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/scene_manager.h"
+#include "shell/banner.h"
 #include "shell/hud.h"
 #include "shell/inventario.h"
 #include "shell/save_file.h"
@@ -51,6 +52,9 @@ public:
 private:
     /// Between steps: a room that has just been entered is saved at once, any other change a moment later.
     void keepSaved();
+    void saveSoon();
+    /// Until what was handed over has been tried, then says so if saving has started to fail.
+    void watchSaving();
 
     SaveFile saveFile_;
     SceneBuilder builder_;
@@ -60,14 +64,21 @@ private:
     Scene scene_ = Scene::E000TITULO;
     Scene letter_ = Scene::POP01;
     Span saving_;
+    Span watching_;
     bool saveDue_ = false;
-    bool entered_ = false;
+    bool watchDue_ = false;
+    bool roomEntered_ = false;
+    int failingShown_ = 0;  ///< the last time that saving started to fail which the player was told of
 
 public:
     // After the scenes, so that the HUD lies above them.
     Estado estado;
     Hud hud;
     Inventario inventario;
+
+private:
+    /// Above everything, for what the player must hear of wherever they are.
+    Banner notice_;
 };
 
 }  // namespace malasuerte

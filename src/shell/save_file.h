@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/platform.h"
@@ -9,12 +10,24 @@
 
 namespace malasuerte {
 
+/// Another copy of the game is playing from the same save folder.
+class FolderInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Why saving has stopped working, in the words the player is shown.
+enum class SaveTrouble { diskFull, notWritable, other };
+
 /// "datos.txt" in the documents directory. On disk it is always one whole record: the old one or the new one.
 ///
-/// Records are written one at a time, either at once by `salvar` or on a thread of the file's own, so that no frame
-/// waits for the disk. Whichever record was handed over last is the one that stays.
+/// The game holds the folder for as long as it runs, so that no second copy writes over its progress. Records are
+/// written one at a time on a thread of the file's own, so that no frame waits for the disk, and whichever record was
+/// handed over last is the one that stays. A record that fails is tried again until it is written or a newer one
+/// takes its place.
 class SaveFile {
 public:
+    /// Throws `FolderInUse` when another copy holds the folder.
     explicit SaveFile(Platform& platform);
     /// Ends with the write under way. A record still waiting its turn is dropped, as it is when the program is killed:
     /// the program saves as it closes.
@@ -24,35 +37,64 @@ public:
 
     /// The saved state, or a fresh one in the device's language.
     Estado cargarestado();
-    /// Writes the state before it returns, after the write under way. A failure is reported as a warning and leaves
-    /// the old file.
+    /// Has the state written and waits until it is on disk, or has failed. A record that is already on disk, or on
+    /// its way there, is not written again.
     void salvar(const Estado& estado);
 
     /// Whether the state differs from the one last read or handed over to be written.
     bool unsaved(const Estado& estado) const { return estado.record() != handed_; }
-    /// Has the state written on the file's thread, unless it is unchanged, and returns at once. A record that is still
-    /// waiting its turn is replaced.
-    void saveSoon(const Estado& estado);
+    /// Has the state written, unless it is unchanged, and returns at once: whether it was handed over. A record that
+    /// is still waiting its turn is replaced.
+    bool saveSoon(const Estado& estado);
     /// Until every record handed over is on disk, or has failed.
     void wait();
+    /// Whether every record handed over is on disk, or has failed.
+    bool settled();
+
+    /// Since when saving fails, and why; nothing while the last write succeeded.
+    struct Failing {
+        int since;  ///< counts the times that saving has started to fail
+        SaveTrouble trouble;
+    };
+    std::optional<Failing> failing();
 
 private:
+    /// A record with the number of its handing over.
+    struct Handed {
+        std::string record;
+        long number;
+    };
+
+    /// The number of the record's handing over. With `urgent`, a record that has failed is tried again at once.
+    long hand(std::string record, bool urgent);
+    bool handedAreTried() const { return !writing_ && (!waiting_ || waiting_->number <= tried_); }
     void writeInTurn();
-    void write(const std::string& record);
-    void setUnreadableAside();
+    struct Failure {
+        SaveTrouble trouble;
+        std::string reason;
+    };
+    std::optional<Failure> write(const std::string& record);
+    void setAside();
+    void removeDrafts() const;
 
     Platform& platform_;
     std::filesystem::path path_;
+    int folder_ = -1;     ///< held locked while the game runs
     std::string handed_;  ///< only ever touched by the game's thread
 
     // Only ever touched by whoever is writing.
-    bool unreadable_ = false;
-    std::string failure_;  ///< the last one reported, until a write succeeds
+    const char* setAsideAs_ = nullptr;  ///< what the file is kept as before the first write replaces it
 
     std::mutex mutex_;
     std::condition_variable turn_;
-    std::optional<std::string> waiting_;
-    bool writing_ = false;
+    std::optional<Handed> waiting_;
+    std::optional<Handed> writing_;
+    std::optional<std::string> written_;  ///< the record on disk, once the game has written one
+    long handedCount_ = 0;
+    long tried_ = 0;  ///< the number of the newest record whose write has ended
+    std::optional<Failing> failing_;
+    int failures_ = 0;
+    bool retryNow_ = false;
     bool stopping_ = false;
     std::thread writer_;
 };

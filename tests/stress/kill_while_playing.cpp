@@ -64,8 +64,11 @@ const std::vector<Click> play{
     {back, 1500ms},
 };
 
-/// The clicks that continue a game from the menu, and what follows them.
-const std::vector<Click> resume{{{240, 160}, 1500ms}, {{360, 132}, 2500ms}};
+/// The clicks that continue a game: through the options to the language, which changes to Spanish whatever the game
+/// left, then on from the menu.
+const std::vector<Click> resume{
+    {{240, 160}, 1500ms}, {{360, 172}, 1500ms}, {{240, 212}, 1500ms}, {{241, 106}, 1500ms}, {{360, 132}, 2500ms},
+};
 
 /// The save that play starts from: no game under way yet, and the bar in the bag.
 std::string startingRecord() {
@@ -128,7 +131,7 @@ std::string output(const std::string& command) {
 class OnScreen {
 public:
     explicit OnScreen(const std::filesystem::path& folder)
-        : game_({"--data-dir", folder, "--window", "480x320"}, true) {
+        : game_({"--data-dir", folder, "--window", "480x320"}, Screen::display) {
         if (!game_.waitFor("Cargando Estado...")) throw std::runtime_error("The game did not start: " + game_.output());
         start_ = Clock::now();
         id_ = output("timeout 30 xdotool search --sync --onlyvisible --pid " + std::to_string(game_.pid()));
@@ -191,7 +194,7 @@ private:
         for (ssize_t size = 0; (size = read(watcher_, events.data(), events.size())) > 0;) {
             for (ssize_t at = 0; at < size;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
-                found |= event->len > 0 && std::string_view(event->name) == "datos.txt.new";
+                found |= event->len > 0 && std::string_view(event->name).starts_with("datos.txt.new");
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
@@ -203,7 +206,7 @@ private:
 
 std::string describe(const std::string& record) {
     const Estado estado = Estado::fromRecord(record, [](const std::string&) { return true; });
-    std::string text = nameOf(estado.escena());
+    std::string text = nameOf(estado.escena()) + ' ' + nameOf(estado.idioma());
     for (std::size_t flag = 0; flag < countOf<Flag>; ++flag) {
         if (estado.has(Flag(flag))) text += ' ' + nameOf(Flag(flag));
     }
@@ -280,10 +283,16 @@ int main(int argc, char** argv) try {
             return false;
         });
         again.game().signal(SIGTERM);
-        again.game().finish();
+        if (const int status = again.game().finish(); status != 0) {
+            std::cout << "Round " << round << ": continued from " << describe(left) << ", it ended with " << status
+                      << ":\n"
+                      << again.game().output() << '\n';
+            return 1;
+        }
         Rehearsal rehearsal(left);
         rehearsal.play(resume);
         const std::string expected = rehearsal.closed();
+        if (expected == left) throw std::logic_error("Continuing no longer changes the game: " + describe(left));
         if (const std::string closed = readFile(folder.path() / "datos.txt"); closed != expected) {
             std::cout << "Round " << round << ": continued from " << describe(left) << ", it closed on "
                       << describe(closed) << " rather than " << describe(expected) << '\n';

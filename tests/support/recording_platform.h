@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     std::pair<double, double> volumes;
     std::vector<std::string> addresses;
     std::vector<std::string> warnings;
+    /// Told of each step of the saving, on the thread that takes it.
+    std::function<void(SaveStep, const std::string& record)> onSaving;
 
     std::filesystem::path saveFile() const { return folder.path() / "datos.txt"; }
 
@@ -47,6 +50,10 @@ public:
     void warn(const std::string& line) override {
         const std::lock_guard lock(warning_);
         warnings.push_back(line);
+    }
+
+    void saving(SaveStep step, const std::string& record) override {
+        if (onSaving) onSaving(step, record);
     }
 
 private:
