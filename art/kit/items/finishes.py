@@ -109,6 +109,8 @@ PAPER = Finish("e4cf9c", "faf0d0", .85, stain="c4a068", stained=.2)
 INK = Finish("1c120e", "2c1c16", .7, stained=0)
 RED_INK = Finish("b02014", "d43420", .5, stained=0)
 COAL = Finish("14141a", "40424e", .27, .45, (90, 90, 90), .5, stained=0, edge="8890a4")
+# Lump coal: black and rough, with a dull lustre on its breaks.
+LUMP_COAL = Finish("07080a", "25272e", .5, .2, (170, 170, 170), .8, "1e1f24", .25, edge="30333c")
 # Fireclay blackened by the furnace, so that the crucible reads as the same pot in the bag, the cabin and the ruins.
 FIRECLAY = Finish("4e4038", "9c8470", .9, bump=.6, stain="342a24", stained=.22)
 GLASS = Glass()
