@@ -80,6 +80,8 @@ ALONG_X, ALONG_Z = (9, 170, 170), (170, 170, 9)
 
 STEEL = Finish("8793a0", "ccd4dc", .32, .75, stain="7c5a40", stained=.14, edge="ffffff")
 HONED = Finish("a4b0c0", "e8eef4", .26, .7, stain="8c8478", edge="ffffff")
+# Blued and blackened, as a barber's shears are in the bows.
+BLACKED = Finish("16171c", "44485a", .3, .7, stain="2e2824", stained=.12, edge="a0a6b4")
 GUNMETAL = Finish("566272", "8e9caf", .3, .8, stain="54463e", edge="e8eef4")
 IRON = Finish("484c54", "7e838c", .42, .6, bump=.35, stain="84502e", stained=.27, edge="c8c8c8")
 TIN = Finish("9cacb8", "d8e2e8", .36, .5, stain="8c5a36", stained=.24)
