@@ -1,4 +1,8 @@
-"""The abandoned wagon: its door is forced with the bar, and coal lies inside."""
+"""The abandoned wagon: its door is forced with the bar, and a heap of coal lies inside on the straw."""
+import numpy as np
+from ink.paper import noise as mottle
+from PIL import Image
+
 from kit.studio import *
 from town.places.boxcar import DEPTH, DOOR, FLOOR, boxcar, door_forced
 
@@ -17,7 +21,28 @@ nature.plant(nature.sagebrush, cam.on(-25, 385), .6)
 props.crow("caw", at=foot + Vector((1.7, -.06, 3.2)), scale=.85)
 props.poster("cuervo", .34, at=foot + Vector((1.5, -.012, FLOOR + .8)), turn=(0, 4, 0))  # clear of the back arrow
 
-coal = items.carbon(at=foot + Vector((-.02, .42, FLOOR)), scale=6)
+
+
+def coal_dust(size=256):
+    """Black grit trodden into the straw round the heap, thinning out in blotches."""
+    y, x = (np.indices((size, size)) + .5) / size * 2 - 1
+    away = np.hypot(x, y * 1.15) + .22 * mottle((size, size), 40, 3)
+    grit = (mottle((size, size), 5, 4) > .25) * .35
+    alpha = ((1 - away) * 1.8).clip(0, 1) ** 1.2 * (.7 + grit)
+    return Image.fromarray(np.dstack([np.full((size, size), c, "f4") for c in (16, 14, 14)] + [alpha.clip(0, 1) * 255])
+                           .astype("u1"))
+
+
+heap = foot + Vector((-.06, .5, FLOOR))
+coal = items.carbon(at=heap, scale=1.8, turn=18)
+for obj in family(coal):  # brushed like the straw it lies on
+    obj["crisp"] = 0.0
+with group() as grit:
+    decal(coal_dust(), 1.35, heap + Vector((0, 0, .004)), (-90, 0, 0))
+    for _ in range(22):
+        angle, far = U(0, 2 * math.pi), U(.38, .62)
+        lump((U(.008, .018),) * 3, heap + Vector((far * math.cos(angle), far * math.sin(angle) * .8, .006)),
+             plain("101014", .4), rugged=.3, detail=1)
 room.cover("e102puerta.png", [part(wagon, "door"), part(wagon, "door2")])
 room.patch("e102abierto.jpg", *door_forced(wagon))
-room.cutout("e102carbon.png", coal, over="e102abierto.jpg")
+room.cutout("e102carbon.png", [coal, grit], over="e102abierto.jpg")

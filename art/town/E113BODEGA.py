@@ -1,5 +1,7 @@
-"""The wine cellar: great tuns under a brick vault, and a cooper's box standing open in the light from a grating."""
+"""The wine cellar: great tuns under a brick vault, and an iron-cornered box standing open in the light from a
+grating."""
 from kit.studio import *
+from town.places.open_box import crate
 
 BACK, HALF, SPRING = 7.4, 3, 1.5
 cam = Camera(height=1.7, horizon=112)
@@ -37,23 +39,9 @@ def tun(wine, radius=.85):
         lettering(wine, radius * .2, (0, -.025, radius * .2), plain("d8c8a0"))
         tube([(0, 0, -radius * .55), (0, -.18, -radius * .55), (0, -.22, -radius * .68)], .028, brass())
         box((.12, .02, .03), (0, -.13, -radius * .55 + .06), brass())
-    for y in (.15, 1.2):
-        extrude([(-radius, 0), (radius, 0), (radius * .8, .62), (0, .3), (-radius * .8, .62)], .2, (0, y, 0), wood())
-
-
-@model
-def coopers_box():
-    """Deep, planked and open; what lies in it is seen only from above."""
-    pine = wood(None, "7a5834", "dcb880")
-    box((.86, .5, .03), (0, 0, .03), pine)
-    for z in (.085, .245, .405):
-        boxes([((.9, .03, .152), (0, y, z)) for y in (-.27, .27)] +
-              [((.03, .54, .152), (x, 0, z)) for x in (-.44, .44)], pine)
-    boxes([((.06, .06, .49), (x, y, .245)) for x in (-.43, .43) for y in (-.265, .265)], iron(.4))
-    lettering("JEREZ", .11, (0, -.288, .25), plain("5a1c18"))
-    with group((0, .29, .49), (-14, 0, 0)):
-        boxes([((.92, .03, .135), (0, 0, .07 + .14 * i)) for i in range(3)] +
-              [((.07, .03, .4), (x, -.03, .21)) for x in (-.3, .3)], pine)
+    for y in (.15, 1.2):  # the cradle, in two halves so that each is a plain convex block
+        for side in (-1, 1):
+            extrude([(0, 0), (side * radius, 0), (side * radius * .8, .62), (0, .3)][::side], .2, (0, y, 0), wood())
 
 
 @model
@@ -72,7 +60,12 @@ for y in (4.9, 7.15):
 tun("OPORTO", 1.02, at=(.55, 6, 0))
 tun("TINTO", .72, at=(1.95, 4.1, 0), turn=-42)
 bottle_rack(at=(-1.55, 7.1, 0))
-chest = coopers_box(at=cam.on(155, 262), turn=16, scale=1.08)
+STILLAGE = .16
+chest = crate(at=cam.on(155, 264) + Vector((0, 0, STILLAGE)), turn=16)
+for along in (-.36, .36):  # two old sleepers lift it off the wet floor
+    box((.16, .95, STILLAGE), chest.location + Vector((along * math.cos(math.radians(16)),
+                                                       along * math.sin(math.radians(16)), -STILLAGE / 2)),
+        wood("4a3626", wear=.3), turn=16, bevel=.02)
 for x, y in ((-2.45, 5.7), (-2.3, 3.9)):
     props.barrel(at=(x, y, 0))
 props.candles(5, 10, at=(-2.3, 3.9, .9))
@@ -81,9 +74,9 @@ props.barrel(at=cam.on(490, 400, .33), turn=(0, 90, 28))
 props.broken_boards(5, at=cam.on(20, 330))
 props.barrel("broken", at=cam.on(-20, 350))
 props.cobweb(.6, at=(-2.3, 6.85, 2.05))
-props.straw(1.6, 1, 60, at=chest.location)
+props.straw(1.6, 1, 60, at=chest.location - Vector((0, 0, STILLAGE)))
 for x, y, radius in ((292, 246, .3), (280, 262, .42), (305, 280, .22)):
     lump((radius, radius * .8, .012), cam.on(x, y, .012), plain("400a14", .08), smooth=True)
 beam_from = Vector((-2.5, 2.9, 3.3))
-spot(beam_from, chest.location + Vector((0, 0, .3)), "ffd8a0", 1100, 25, .25, .02)
+spot(beam_from, chest.location + Vector((0, 0, .3)), "ffd8a0", 720, 25, .25, .02)
 fill((-1.4, 5.6, 3), (-1.4, 7.2, 1), "78a8d8", 35, 1)

@@ -1,5 +1,5 @@
 """The cellar's box, holding the drill and the medium key. Its background is the trough's, turned over; the dust, the
-clean prints of what lies in it and a cobweb are its own, laid over that."""
+clean, pale prints of what lies in it and a cobweb are its own, laid over that."""
 import math
 
 import bpy
@@ -64,9 +64,10 @@ def dust(marks):
                        .filter(ImageFilter.GaussianBlur(1.5)), np.float32) / 255
     rim = np.asarray(Image.fromarray((clean * 255).astype("u1")).filter(ImageFilter.MaxFilter(13))
                      .filter(ImageFilter.GaussianBlur(5)), np.float32) / 255
-    # Under each print the boards kept their colour, darker than the faded wood round them.
-    alpha = (film + .24 * (rim - clean).clip(0, 1)) * (1 - clean) + .26 * clean
-    colour = [c + (d - c) * clean for c, d in ((190, 62), (178, 42), (156, 24))]
+    # Under each print the boards stayed clean and pale, lighter than the dust round them, which lies a little
+    # thicker where it was pushed against the edges.
+    alpha = (film + .22 * (rim - clean).clip(0, 1)) * (1 - clean) + .56 * clean
+    colour = [c + (d - c) * clean for c, d in ((150, 228), (140, 198), (124, 152))]
     sheet = Image.fromarray(np.dstack(colour + [alpha * 255]).astype("u1"))
     draw = ImageDraw.Draw(sheet)
     for _ in range(140):

@@ -31,23 +31,42 @@ with group((0, FRONT, 0)):
                 cloth("8ca8b8" if i % 2 else "e8e0cc"), .022)
 
 
+STILE, HEAD, SILL = .04, .05, .08  # the cabinet's own frame round its two glazed doors
+frame = wood("e2d0a6", wear=.15)
+with group((0, FRONT, 0)):
+    stiles = [((STILE, .03, height), (x, .012, bottom + height / 2)) for x in (left + STILE / 2, right - STILE / 2)]
+    rails = [((width, .03, tall), (middle, .012, z)) for tall, z in ((HEAD, top - HEAD / 2), (SILL, bottom + SILL / 2))]
+    boxes(stiles + rails, frame)
+leaf_width, leaf_height = (width - 2 * STILE) / 2 - .003, height - HEAD - SILL - .006
+
+
 @model
-def sash():
-    """The cabinet's glass front, with a small lock. Once unlocked it slides down into the chest beneath."""
-    frame = wood("e2d0a6", wear=.15)
-    boxes([((.028, .03, height), (side * (width / 2 - .014), 0, height / 2)) for side in (-1, 1)] +
-          [((width, .032, tall), (0, 0, z)) for tall, z in ((.04, height - .02), (.07, .035), (.11, height * .5))],
-          frame)
-    shadowless(mesh([(x * width / 2, .005, z * height) for x, z in ((-1, 0), (1, 0), (1, 1), (-1, 1))],
-                    [[0, 1, 2, 3]], pane(.1)))
-    with group((0, -.024, height * .49)) as lock:
-        shield = spline([(0, .12), (.05, .085), (.085, .08), (.08, -.03), (0, -.125), (-.08, -.03), (-.085, .08),
-                         (-.05, .085)], 3, closed=True)
-        extrude([(x * 1.16, z * 1.12) for x, z in shield], .01, (0, .004, 0), plain("28180c"))
-        extrude(shield, .016, (0, 0, 0), gold())
-        extrude(circle(.026, 12, (0, .025), -55, 235) + [(-.026, -.06), (.026, -.06)], .004, (0, -.009, 0),
-                plain("0c0604"))
-    crisp(lock)
+def glazed_door(locked=False):
+    """One of the pair: a light frame round a pane, hinged at x = 0 on two brass butts and reaching along +X. The
+    locked one carries the lock on its meeting stile."""
+    w, h = leaf_width, leaf_height
+    boxes([((.03, .026, h), (x, 0, h / 2)) for x in (.015, w - .015)] +
+          [((w, .026, tall), (w / 2, 0, z)) for tall, z in ((.035, h - .0175), (.05, .025), (.04, h * .52))], frame)
+    shadowless(mesh([(x * w, .004, z * h) for x, z in ((0, 0), (1, 0), (1, 1), (0, 1))], [[0, 1, 2, 3]], pane(.1)))
+    for z in (.12, h - .12):
+        rod((0, -.014, z - .045), (0, -.014, z + .045), .009, brass())
+        box((.022, .004, .09), (.011, -.015, z), brass())
+    ball(.013, (w - .04, -.03, h * .52 - .06), brass(), sides=12)
+    if locked:
+        with group((w, -.02, h * .52)) as lock:
+            shield = spline([(0, .12), (.05, .085), (.085, .08), (.08, -.03), (0, -.125), (-.08, -.03), (-.085, .08),
+                             (-.05, .085)], 3, closed=True)
+            extrude([(x * 1.16, z * 1.12) for x, z in shield], .01, (0, .004, 0), plain("28180c"))
+            extrude(shield, .016, (0, 0, 0), gold())
+            extrude(circle(.026, 12, (0, .025), -55, 235) + [(-.026, -.06), (.026, -.06)], .004, (0, -.009, 0),
+                    plain("0c0604"))
+        crisp(lock)
+
+
+OPEN = 84, 58  # the left clear of the scissors, and neither beyond the cabinet's picture
+sill = bottom + SILL + .003
+doors = [glazed_door(True, at=(left + STILE + .0015, FRONT - .002, sill), turn=-OPEN[0]),
+         glazed_door(at=(right - STILE - .0015, FRONT - .002, sill), turn=OPEN[1], scale=(-1, 1, 1))]
 
 
 mirror_stand(at=(1.62, BACK - .02, 0))
@@ -63,8 +82,15 @@ for _ in range(46):  # nobody swept up after the last customer
          steps=3, sides=4)
 spot((middle - .3, 2.6, 2.3), (middle, FRONT, 1.6), "ffe4c0", 34, 45)
 
-scissors = cam.fit(items.tijeras(), room.box("e119tijeras.png").moved(.8, 0), wall=FRONT + .06, fill=.93, stretch=True)
-behind_glass = copy(scissors, scissors.location, scale=scissors.scale)
-rod(cam.on_wall(176.5, 108, FRONT + .06), cam.on_wall(176.5, 108, FRONT + .13), .008, brass())
-room.patch("e119cerrado.jpg", show(sash(at=(middle, FRONT + .005, bottom)), behind_glass), feather=2)
+# The scissors hang by one bow from a brass cup hook screwed into the felt, points down.
+hanging = room.box("e119tijeras.png")
+scissors = cam.fit(items.tijeras(turn=(0, 172, 0)), hanging.part(.06, .1, .94, 1), wall=FRONT + .12, fill=.95,
+                   stretch=True)
+behind_glass = copy(scissors, scissors.location, [math.degrees(a) for a in scissors.rotation_euler], scissors.scale)
+low, high = bounds(scissors)
+bow = Vector((low.x + (high.x - low.x) * .26, high.y, high.z - .019))
+tube([bow + Vector((0, .01, 0)), bow + Vector((0, -.035, 0)), bow + Vector((0, -.042, .022)),
+      bow + Vector((0, -.03, .036))], .007, brass(), steps=4)
+cylinder(.016, .006, bow + Vector((0, .012, 0)), brass(), (90, 0, 0), sides=16)
+room.patch("e119cerrado.jpg", *(move(door, turn=0) for door in doors), show(behind_glass), feather=2)
 room.cutout("e119tijeras.png", scissors)

@@ -80,6 +80,8 @@ ALONG_X, ALONG_Z = (9, 170, 170), (170, 170, 9)
 
 STEEL = Finish("8793a0", "ccd4dc", .32, .75, stain="7c5a40", stained=.14, edge="ffffff")
 HONED = Finish("a4b0c0", "e8eef4", .26, .7, stain="8c8478", edge="ffffff")
+# Blued and blackened, as a barber's shears are in the bows.
+BLACKED = Finish("16171c", "44485a", .3, .7, stain="2e2824", stained=.12, edge="a0a6b4")
 GUNMETAL = Finish("566272", "8e9caf", .3, .8, stain="54463e", edge="e8eef4")
 IRON = Finish("484c54", "7e838c", .42, .6, bump=.35, stain="84502e", stained=.27, edge="c8c8c8")
 TIN = Finish("9cacb8", "d8e2e8", .36, .5, stain="8c5a36", stained=.24)
@@ -109,6 +111,8 @@ PAPER = Finish("e4cf9c", "faf0d0", .85, stain="c4a068", stained=.2)
 INK = Finish("1c120e", "2c1c16", .7, stained=0)
 RED_INK = Finish("b02014", "d43420", .5, stained=0)
 COAL = Finish("14141a", "40424e", .27, .45, (90, 90, 90), .5, stained=0, edge="8890a4")
+# Lump coal: black and rough, with a dull lustre on its breaks.
+LUMP_COAL = Finish("07080a", "25272e", .5, .2, (170, 170, 170), .8, "1e1f24", .25, edge="30333c")
 # Fireclay blackened by the furnace, so that the crucible reads as the same pot in the bag, the cabin and the ruins.
 FIRECLAY = Finish("4e4038", "9c8470", .9, bump=.6, stain="342a24", stained=.22)
 GLASS = Glass()

@@ -2,8 +2,8 @@
 
 import math
 
-from .finishes import (ASH, BRASS, BUCKSKIN, COAL, COPPER, DARK_LEATHER, GUNMETAL, INK, IRON, OAK, PAPER, PINE,
-                       RED, RED_CANVAS, RED_INK, RED_LEATHER, STEEL, WALNUT, Finish, liquid)
+from .finishes import (ASH, BRASS, BUCKSKIN, COAL, COPPER, DARK_LEATHER, GUNMETAL, INK, IRON, LUMP_COAL, OAK, PAPER,
+                       PINE, RED, RED_CANVAS, RED_INK, RED_LEATHER, STEEL, WALNUT, Finish, liquid)
 from .model import item
 from .outlines import arc, circle, rectangle, rounded, scaled, symmetric
 
@@ -17,10 +17,15 @@ GAS_FLAME = Finish("2c8cff", "a0e4ff", stained=0, glow=1.2)
 
 @item
 def carbon(m):
-    """Lumps of coal."""
-    for size, place in (((6.4, 4.8, 5.6), (-.4, 1, 4.8)), ((3.6, 3.2, 3.1), (4.6, -2.4, 2.4)),
-                        ((3, 2.8, 2.5), (-4.6, -3, 1.9)), ((1.6, 1.4, 1.3), (0, -5.2, .8))):
-        m.shard(size, place, COAL)
+    """A heap of lump coal, tipped out of a sack: big lumps below, smaller ones fallen on top."""
+    heap = [(13, 9, (6, 5, 4.5), 3.5, 0), (6, 5, (6.5, 6, 5.5), 7.5, 30), (3, 3, (5.5, 5, 5), 13, 60),
+            (0, 1, (5, 4.5, 4.5), 17, 0), (21, 7, (2.8, 2.4, 2), 1.4, 20)]
+    for radius, count, size, z, start in heap:
+        for i in range(count):
+            angle = math.radians(start + i * 360 / count + m.random.uniform(-14, 14))
+            far, scale = radius * m.random.uniform(.82, 1.1), m.random.uniform(.75, 1.15)
+            m.lump(tuple(s * scale * m.random.uniform(.85, 1.15) for s in size),
+                   (far * math.cos(angle), far * math.sin(angle), z * m.random.uniform(.9, 1.1)), LUMP_COAL)
 
 
 @item

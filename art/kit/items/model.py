@@ -237,6 +237,22 @@ class Model:
                 v.co *= 1 + .1 * noise.cell(v.co * 2.2) + self.random.uniform(-.025, .025)
         self.at(place, scale=size).add(mesh, finish, False)
 
+    def lump(self, size, place, finish):
+        """A broken lump with worn edges: a few broad facets, bevelled, their faces pitted."""
+        mesh, seed = bmesh.new(), Vector((self.random.uniform(0, 99), self.random.uniform(0, 99), 0))
+        for _ in range(13):
+            direction = Vector([self.random.gauss(0, 1) for _ in range(3)]).normalized()
+            mesh.verts.new(direction * self.random.uniform(.82, 1.08))
+        bmesh.ops.convex_hull(mesh, input=mesh.verts)
+        bmesh.ops.dissolve_limit(mesh, angle_limit=math.radians(14), verts=mesh.verts, edges=mesh.edges)
+        bmesh.ops.bevel(mesh, geom=mesh.edges[:], offset=.07, segments=2, affect="EDGES", clamp_overlap=True)
+        bmesh.ops.triangulate(mesh, faces=mesh.faces[:])
+        bmesh.ops.subdivide_edges(mesh, edges=mesh.edges[:], cuts=1)
+        for v in mesh.verts:
+            v.co *= 1 + .035 * noise.fractal(v.co * 3.4 + seed, .7, 2.2, 3)
+        turn = tuple(self.random.uniform(0, 360) for _ in range(3))
+        self.at(place, turn, size).add(mesh, finish)
+
     def nugget(self, size, place, finish):
         """A water-worn, knobbly lump."""
         mesh, seed = bmesh.new(), Vector((self.random.uniform(0, 99), 0, 0))

@@ -1,6 +1,7 @@
 """Hand tools. The long ones stand upright, working end on top."""
 
-from .finishes import ASH, BRASS, DARK_LEATHER, GUNMETAL, HONED, INK, IRON, LEATHER, OAK, PINE, RED, STEEL, TEAL, WALNUT
+from .finishes import (ASH, BLACKED, BRASS, DARK_LEATHER, GUNMETAL, HONED, INK, IRON, LEATHER, OAK, PINE, RED, STEEL,
+                       TEAL, WALNUT)
 from .model import item
 from .outlines import circle, gear, rounded, symmetric
 
@@ -113,12 +114,12 @@ def herramienta(m):
 
 @item
 def tijeras(m):
-    """Barber's scissors, half open, points up."""
+    """Barber's scissors, half open, points up: bright blades and blackened bows."""
     for side in (-1, 1):
         half = m.at((0, side * .18, 0), scale=(side, 1, 1), lean=side * 19)
         half.plate(rounded([(-.6, -2), (-1, 0), (-.5, 11), (-.5, 11), (1, 7), (1.3, 1), (.5, -2)], 4), .36, HONED)
-        half.tube([(0, -1.4), (0, -3.4), (-.4, -4.8)], [.56, .45, .5], BRASS)
-        half.at((-.6, -6.7), scale=(1, 1, 1.15)).ring(1.75, .45, BRASS)
+        half.tube([(0, -1.4), (0, -3.4), (-.4, -4.8)], [.56, .45, .5], BLACKED)
+        half.at((-.6, -6.7), scale=(1, 1, 1.15)).ring(1.75, .45, BLACKED)
     m.rivets([(0, 0)], -.42, .55, BRASS)
 
 

@@ -19,9 +19,12 @@ def _strap(a, b, width=.08, count=6):
 
 
 def _door_leaf(side):
-    """Riveted iron; the two meet under a rusted hasp."""
+    """Riveted iron, hung on strap hinges at the jamb; the two leaves meet under a rusted hasp. The origin of each leaf
+    is its hinge."""
     plate, width, height = enamel("5c8884", .33, .45), DOOR[1] + .02, DOOR[3] - FLOOR
-    with group((0, .2, FLOOR), scale=(side, 1, 1), name="door" if side < 0 else "door2"):
+    worn = metal("3c3c42", .5, "6c4026", .4, .7, .4)
+    with group((side * width, .2, FLOOR), scale=(side, 1, 1), name="door" if side < 0 else "door2"), \
+            group((-width, 0, 0)):
         boxes([((width, .03, height / 3 - .006), (width / 2 + .008, 0, (i + .5) * height / 3)) for i in range(3)],
               plate)
         for x in (.06, width - .08):
@@ -30,11 +33,22 @@ def _door_leaf(side):
             _strap((.1, -.026, z), (width - .1, -.026, z), .1, 7)
         for z in (.1, height - .12):
             _strap((.1, -.02, height / 2), (width - .1, -.02, z), .06, 6)
+        for z in (.3, height - .3):  # the hinges: a knuckle round the pin at the jamb
+            rod((width - .005, -.03, z - .08), (width - .005, -.03, z + .08), .03, worn)
+            rod((width - .005, -.03, z - .11), (width - .005, -.03, z + .11), .012, iron(.3))
+        for z in (.5, .8):  # the handle's feet, bolted through the plate
+            rounded((.08, .02, .1), (.24, -.025, z), worn, .008)
+            _bolts((.24, -.038, z - .035), (.24, -.038, z + .035), 2)
         tube([(.24, -.03, .5), (.24, -.11, .54), (.24, -.11, .76), (.24, -.03, .8)], .017, steel())
         rounded((.3, .04, .2), (.14, -.06, height / 2), metal("b08850", .45, "8a4420", .5), .015)
         _bolts((.2, -.085, height / 2 - .11), (.2, -.085, height / 2 + .11), 2)
-        if side < 0:
-            rounded((.52, .04, .075), (0, -.1, height / 2), metal("a8a8a8", .35, "9a4c20", .45), .012, (0, 5, 0))
+        if side < 0:  # the hasp, hinged on this leaf's lock plate, over a staple on the other
+            with group((.22, -.1, height / 2), name="hasp"):
+                rounded((.48, .04, .075), (-.22, 0, 0), metal("a8a8a8", .35, "9a4c20", .45), .012, (0, 5, 0))
+                rod((0, -.01, -.045), (0, -.01, .045), .016, iron(.3))
+        else:
+            tube([(.06, -.08, height / 2 - .03), (.06, -.115, height / 2 - .02), (.06, -.115, height / 2 + .02),
+                  (.06, -.08, height / 2 + .03)], .009, iron(.5))
 
 
 def _running_gear(y):
@@ -57,11 +71,11 @@ def _hold():
     buildings.wall(-HALF, HALF, FLOOR, EAVES, "boards", y=DEPTH - .1, backed=False, ruin=0)
     for x in (-1.3, 0, 1.3):
         beam((x, DEPTH - .15, FLOOR), (x, DEPTH - .15, EAVES), .1, wood())
-    props.crate(label="U.S.", at=(-.85, 1.6, FLOOR), turn=12)
-    props.crate((.5, .45, .4), label="", at=(-.9, 1.65, FLOOR + .5), turn=-10)
-    props.barrel(top="broken", at=(1.05, 1.65, FLOOR))
+    props.crate(label="U.S.", at=(-.78, 1.82, FLOOR), turn=8)
+    props.crate((.5, .45, .4), label="", at=(-.82, 1.86, FLOOR + .5), turn=-10)
+    props.barrel(top="broken", at=(1.0, 1.86, FLOOR))
     props.straw(2.2, 1.4, 500, at=(0, .95, FLOOR))
-    props.hay_bale(at=(.05, 1.55, FLOOR), turn=-6)
+    props.hay_bale(at=(.08, 1.72, FLOOR), turn=-6)
     props.cobweb(.8, at=(-1.24, DEPTH - .25, EAVES - .15))
     props.chain(sag((0, DEPTH - .25, FLOOR + 1.8), (1.3, DEPTH - .25, FLOOR + 1.85), .45))
     lamp((-.3, .6, FLOOR + 1.2), "ffd8a8", 70, .15)
@@ -108,5 +122,7 @@ def boxcar():
 
 
 def door_forced(root):
-    """The changes that show a boxcar with its door prised apart."""
-    return move(part(root, "door"), by=(-.86, 0, 0)), move(part(root, "door2"), by=(.92, 0, 0))
+    """The changes that show a boxcar with its door prised open: both leaves swung in on their hinges, the hasp wrenched
+    off its staple and bent down on its own leaf."""
+    return (move(part(root, "door"), turn=80), move(part(root, "door2"), turn=-66),
+            move(part(root, "hasp"), turn=(0, -50, 20)))

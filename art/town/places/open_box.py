@@ -60,3 +60,40 @@ def open_box(upside_down=False):
                         ball((.009, .009, .006), (*spot_at, .005), brass(), sides=12)
                     box((.035, .035, WALL - .02), (.066, .066, -WALL / 2 - .01), sides)
     return cam
+
+
+@model
+def crate(words="JEREZ", height=.5):
+    """The same box seen from outside, standing in the cellar: its two courses of planks, the iron corners bent over
+    the rim and the straps over its long sides, a little taller outside than it is deep within. The origin is under
+    the middle of its floor; it is 1.15 x .69 and `height` high."""
+    with seeded("open box crate"):
+        x, y = OPENING.width / 2 * (1.5 - WALL) / 560, OPENING.height / 2 * (1.5 - WALL) / 560
+        sides = wood(None, "4a2e1a", "b88a54", scale=1.8)
+        painted = wood("6c4428", "6a4424", "d0a468", wear=.7, scale=2.4)
+        courses = 4
+        for i in range(courses):
+            z, mat = (i + .5) * height / courses, painted if i == courses - 1 else sides
+            tall = height / courses - .004
+            boxes([((2 * x + .1, .05, tall), (0, side * (y + .025), z), (0, U(-.4, .4), 0)) for side in (-1, 1)] +
+                  [((.05, 2 * y, tall), (side * (x + .025), 0, z)) for side in (-1, 1)], mat, bevel=.008)
+        box((2 * x, 2 * y, .03), (0, 0, height - WALL - .015), sides)
+        for across, up in ((1, 1), (1, -1), (-1, 1), (-1, -1)):
+            with group((across * (x + .052), up * (y + .052), height), scale=(-across, -up, 1)):
+                extrude([(0, 0), (.15, 0), (.17, .023), (.15, .046), (.046, .046), (.046, .15), (.023, .17),
+                         (0, .15)], .006, (0, 0, .002), iron(.35, 6), (-90, 0, 0))
+                for spot_at in ((.023, .023), (.13, .023), (.023, .13)):
+                    ball((.009, .009, .006), (*spot_at, .005), brass(), sides=12)
+                # down the two outer faces of the corner
+                box((.15, .006, .16), (.075, 0, -.08), iron(.35, 6))
+                box((.006, .15, .16), (0, .075, -.08), iron(.35, 6))
+                for spot_at in ((.11, -.004, -.05), (-.004, .11, -.05), (.03, -.004, -.13), (-.004, .03, -.13)):
+                    ball((.009, .006, .009) if spot_at[1] < 0 else (.006, .009, .009), spot_at, brass(), sides=12)
+        for side in (-1, 1):
+            for along in (-.19, .19):
+                at = Vector((along, side * (y + .025), height))
+                box((.04, .062, .006), at, iron(.45, 6))
+                box((.04, .006, height * .7), at + Vector((0, side * .028, -height * .35)), iron(.45, 6))
+                ball((.009, .009, .008), at + Vector((0, 0, .002)), brass(), sides=12)
+        if words:
+            lettering(words, .06, (0, -y - .052, height * .42), plain("d8c8a0"), font="bold")
