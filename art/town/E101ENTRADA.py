@@ -57,4 +57,4 @@ for x, y in ((102, 262), (116, 264), (146, 264), (186, 254), (204, 246), (218, 2
              (236, 190), (384, 330), (402, 340), (364, 344)):
     nature.plant(nature.flowers, cam.on(x, y), U(.3, .42), colour=pick(("f08818", "f8b828", "e85820")))
 
-room.patch("e101abierto.jpg", *door_opened(depot))
+room.patch("e101abierto.jpg", *door_opened(depot, 55))  # seen from aside, so swung less to show both leaves

@@ -19,7 +19,8 @@ props.water_tower(at=(-10, -3.2, 0), legs=2)  # out of sight: its shadow climbs 
 nature.plant(nature.yucca, cam.on(8, 262), 1.8)
 nature.plant(nature.tumbleweed, cam.on(-10, 340), .7)
 
-room.patch("e110abierto.jpg", move(part(vault, "door"), turn=88), move(part(vault, "door2"), turn=-88))
+lamp(foot + Vector((.3, .8, DOOR[2] + 1.5)), "ffc888", 30, .2)  # inside, to light the left leaf once it swings in
+room.patch("e110abierto.jpg", move(part(vault, "door"), turn=72), move(part(vault, "door2"), turn=-72))
 room.cutout("e110barras.png", part(vault, "grille"))
 torch = cam.fit(items.soplete(lit=True), room.box("e110soplete.png"), depth=DEPTH - 1, fill=.98)
 room.sprite("e110soplete.png", torch)

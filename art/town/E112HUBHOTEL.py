@@ -2,7 +2,7 @@
 from kit.studio import *
 from town.places.bodega import GATE, bodega
 from town.places.central_street import central_street
-from town.places.hotel import door_opened, hotel
+from town.places.hotel import hotel
 
 DEPTH, EYE = 13.8, 2.1
 gate = room.box("e112abierto.jpg")
@@ -34,4 +34,5 @@ nature.outcrop(cam.on(505, 345), 1)
 props.wheelbarrow(None, at=cam.on(10, 318), turn=30)
 props.water_tower(at=(-9, -3, 0), legs=3)  # out of sight: its shadow darkens the foreground
 
-room.patch("e112abierto.jpg", *door_opened(store))
+# The leaf with the lock swings well back; the other, seen edge-on from here, less, so that both show.
+room.patch("e112abierto.jpg", move(part(store, "door"), turn=76), move(part(store, "door2"), turn=-55))

@@ -73,7 +73,7 @@ def shadowed(picture):
     return Image.alpha_composite(shadow, picture)
 
 
-room.patch("e121abierto.jpg", door.opened(112), feather=3)
+room.patch("e121abierto.jpg", door.opened(62), feather=3)
 room.sprite("e121barras.png", bars, retouch=shadowed)
 room.cover("e121cbarras.jpg")
 room.sprite("e121banda.png", belt, hide(part(machine, "pulleys")))

@@ -1,9 +1,9 @@
-"""The warehouse: its back doors stand open on the church, and a locked tool cabinet holds the blowtorch."""
+"""The warehouse: its back doors stand open on the church, and a locked tool closet holds the blowtorch."""
 from kit.studio import *
 from town.places.church import church
 from town.places.west_end import BRICK, CREAM
 
-BACK, FRONT = 6.1, 5.55
+BACK, FRONT, DEEP = 6.1, 5.0, 1.02  # the closet runs back to the wall, deep enough for its door to swing in
 cam = Camera(height=1.3, horizon=182)
 moods.interior("town", towards=(.74, .56, -.36), power=6.5, ambient=125, clouds=2)
 grade(shafts=.45, contrast=1.06)
@@ -24,23 +24,28 @@ front = room.box("e128puerta.png")
 left, right, bottom, top = cam.rect(front.grown(-1), FRONT)
 width, height, middle = right - left, top - bottom, (left + right) / 2
 paint = wood("3c7880", wear=.25)
-with group((middle, FRONT + .27, 0)):
-    boxes([((.07, .5, top), (side * (width / 2 + .03), 0, top / 2)) for side in (-1, 1)] +
-          [((width + .14, .5, .09), (0, 0, top + .045)), ((width + .26, .6, .05), (0, 0, top + .11)),
-           ((width + .18, .54, bottom + .02), (0, 0, bottom / 2 + .01))], paint)
-    box((width, .03, top), (0, .22, top / 2), wood("1c3038"))
-    for z in (.66, 1.08):
-        box((width, .42, .03), (0, .02, z), wood())
-    props.cobweb(.3, at=(-width / 2, -.18, top))
-    props.cobweb(.25, "right", at=(width / 2, -.18, 1.06))
-    props.lantern(power=9, at=(.2, -.05, top + .135))
-with group((left, FRONT, bottom)) as door:
-    buildings.leaf(width, height, "panel", "4c949c", handle=False, wear=.2)
-    rounded((.2, .02, .3), (width - .15, -.035, height * .5), metal("e8b848", .5, amount=.05, metallic=.3), .009)
+with group((middle, FRONT, 0)):
+    back = .02 + DEEP
+    boxes([((.07, DEEP, top), (side * (width / 2 + .03), .02 + DEEP / 2, top / 2)) for side in (-1, 1)] +
+          [((width + .14, DEEP, .09), (0, .02 + DEEP / 2, top + .045)),
+           ((width + .26, DEEP + .1, .05), (0, DEEP / 2 - .03, top + .11)),
+           ((width + .18, DEEP + .04, bottom + .02), (0, .02 + DEEP / 2, bottom / 2 + .01))], paint)
+    box((width, .03, top), (0, back - .015, top / 2), wood("1c3038"))
+    for z in (.66, 1.08):  # shallow, at the back, where the door swinging in does not reach them
+        box((width, .28, .03), (0, back - .17, z), wood())
+    props.cobweb(.3, at=(-width / 2, .09, top))
+    props.cobweb(.25, "right", at=(width / 2, back - .3, 1.06))
+    props.lantern(power=9, at=(.2, .22, top + .135))
+# Hung on the right, with the lock on the left: it opens inwards and stands against the closet's right side.
+with group((right, FRONT, bottom)) as door:
+    buildings.leaf(width, height, "panel", "4c949c", handle=False, wear=.2, scale=(-1, 1, 1))
+    rounded((.2, .02, .3), (.15 - width, -.035, height * .5), metal("e8b848", .5, amount=.05, metallic=.3), .009)
     crisp(extrude(circle(.036, 12, (0, .03), -50, 230) + [(-.04, -.08), (.04, -.08)], .004,
-                  (width - .15, -.048, height * .5), plain("0c0806")))
+                  (.15 - width, -.048, height * .5), plain("0c0806")))
     for z in (.16, .84):
-        box((.2, .012, .06), (.1, -.03, height * z), iron(.2))
+        box((.2, .012, .06), (-.1, -.03, height * z), iron(.2))
+shut = copy(door, door.location)
+move(door, turn=-76).keep()
 
 props.shelves(1.5, 2.9, at=(2.65, BACK - .05, 0))
 buildings.sign("VARGAS & Cía.", 1.55, .34, "2a3430", "e0c888", at=(.95, BACK - .02, 2.5), turn=(0, -2, 0))
@@ -62,4 +67,4 @@ torch = cam.fit(items.soplete(), room.box("e128soplete.png"), depth=FRONT + .08,
 lamp((middle + .1, FRONT + .3, .52), "b0e8e8", 2.2, .05)  # a glow behind the torch
 gleam = fill((middle - .5, FRONT - 1.3, .7), torch.location, "fff0d0", 42, 1.2)
 room.sprite("e128soplete.png", crisp(torch), show(gleam))
-room.cutout("e128puerta.png", door, shadow=0)
+room.cutout("e128puerta.png", shut, shadow=0)

@@ -79,5 +79,5 @@ def hotel(furnished=False, hands=True):
         _tower(furnished, hands)
 
 
-def door_opened(root, angle=96):
+def door_opened(root, angle=72):
     return move(part(root, "door"), turn=angle), move(part(root, "door2"), turn=-angle)

@@ -23,13 +23,13 @@ def main_line(length=14):
 
 @model
 def crossbuck():
-    """The crossing's warning, on a striped post. It reads as the eye takes a cross, the upper arms and then the lower:
-    CRUCE DE / FERRO CARRIL."""
+    """The crossing's warning, on a striped post: CRUCE DE on the arm behind, either side of the crossing, and
+    FERROCARRIL whole along the arm in front."""
     for i in range(9):
         box((.13, .13, .34), (0, 0, .17 + i * .34), wood(RED if i % 2 and i < 6 else WHITE, wear=.3))
-    for y, lean, words in ((-.09, 35, ("CRUCE", "CARRIL")), (-.125, -35, ("FERRO", "DE"))):
+    for y, lean, words in ((-.09, 35, ((-.47, "CRUCE", .55), (.47, "DE", .55))),
+                           (-.125, -35, ((0, "FERROCARRIL", 1.42),))):
         with group((0, y, 2.5), (0, lean, 0)):
             box((1.6, .03, .25), (0, 0, 0), wood(WHITE, wear=.2))
-            for x, word in zip((-.47, .47), words):
-                lettering(word, .13, (x, -.02, 0), plain("28160e"), font="bold", width=.55)
-    cylinder(.09, .03, (0, -.14, 2.5), enamel(RED), (90, 0, 0))
+            for x, word, width in words:
+                lettering(word, .14, (x, -.02, 0), plain("28160e"), font="bold", width=width)

@@ -103,8 +103,8 @@ def station(furnished=True):
             _waiting_room()
 
 
-def door_opened(root, angle=98):
-    """The changes that show a station with its door open."""
+def door_opened(root, angle=74):
+    """The changes that show a station with its door open: both leaves pushed in, clear of the truck."""
     return move(part(root, "door"), turn=angle), move(part(root, "door2"), turn=-angle)
 
 
