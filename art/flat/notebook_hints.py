@@ -25,7 +25,7 @@ def chooser():
     land.panorama(faint, 30, 450, 291)
     pen = book.canvas_pen()
     camp, grotto, stable = (y + 29 for y in LEVEL_LINES[:3])
-    landmarks.storefront(pen, 68, 19, RED, 16, 0.7)
+    landmarks.storefront(pen, 68, 21, RED, 24, 0.5)
     landmarks.headframe(pen, 67, camp + 8, 0.36)
     land.grotto(pen, 70, grotto + 6, 0.2)
     landmarks.wagon(pen, 68, stable + 7, 0.5)

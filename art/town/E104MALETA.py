@@ -37,7 +37,6 @@ with inside(left):
             extrude([(0, 0), (side * .045, -.045), (side * .08, .03), (side * .045, .065)], .008, (0, .1, .02),
                     cloth("e4dac0"), (-84, side * -10, 0))
     linen(.27, .23, (.16, -.19, .11), cloth("701c20"), -6, .006)
-    props.book_pile(2, at=(-.17, -.18, .08), turn=78, scale=.85)
 with inside(right):
     linen(.63, .61, (0, 0, .07), wallpaper("34506c", "7890a0", "stripes", .16), rumple=.012)
 

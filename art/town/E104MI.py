@@ -12,10 +12,9 @@ PX, DEPTH, SEAM, HASP = .004, 4.8, 98, 366
 wheels = room.boxes("e10400.png")
 WHEEL = wheels[1]
 cam = Camera(height=1, horizon=WHEEL.y, centre=WHEEL.x, focal=DEPTH / PX)
-moods.close_up("town", indoors=True, towards=(.3, .72, -.62), power=.9)
-spot((-1.7, 3.3, 2.7), (.05, DEPTH, 1.1), "ffd8a8", 700, 38, .9, .04)
-fill((-.55, 3.2, 1.45), (0, DEPTH, 1), "fff0d0", 7, .5)
-fill((1.6, 3.6, .6), (0, DEPTH, 1), "98b0e8", 14, 1)
+glow = moods.close_up("town", indoors=True, towards=(.3, .72, -.62), power=.9)
+key = spot((-1.7, 3.3, 2.7), (.05, DEPTH, 1.1), "ffd8a8", 700, 38, .9, .04)
+fills = [fill((-.55, 3.2, 1.45), (0, DEPTH, 1), "fff0d0", 7, .5), fill((1.6, 3.6, .6), (0, DEPTH, 1), "98b0e8", 14, 1)]
 grade(vignette=.55, floor=.04, contrast=1.14)
 HIDE, STRAP, THREAD = leather(COVER, 2), leather(BAND, 4), plain("d8b878")
 PLATE, DARK = metal("d0a048", .3, "6c4c20", .14, 2, .88), plain("0e0806")
@@ -159,7 +158,11 @@ def sunk(picture):
     return Image.fromarray(pixels.astype("u1"))
 
 
+# The same wheels turn in the mirrored suitcase, whose light comes from the other side: so they are lit from straight
+# above and in front, and agree with either.
 front_light = fill(point(WHEEL.x, WHEEL.y, 500), point(WHEEL.x, WHEEL.y), "fff0d8", 14, 1)
+overhead = spot(point(WHEEL.x, -250, 400), point(WHEEL.x, WHEEL.y), "ffd8a8", 400, 38, .9, .04)
+lit_evenly = [show([front_light, overhead]), *(setting(light.data, energy=0) for light in (glow, key, *fills))]
 for digit in range(10):
-    room.sprite(f"e1040{digit}.png", drum, move(drum, turn=(-36 * digit, 0, 0)), show(front_light), box=WHEEL,
+    room.sprite(f"e1040{digit}.png", drum, move(drum, turn=(-36 * digit, 0, 0)), *lit_evenly, box=WHEEL,
                 retouch=sunk)

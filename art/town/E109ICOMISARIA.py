@@ -25,7 +25,6 @@ props.stove(at=(-2.05, 4.05, 0))
 props.coffee_pot(at=(-2.05, 4.05, 1))
 props.coat_rack(at=(2.3, 4.2, 0))
 props.spittoon(at=cam.on(438, 200))
-props.papers(6, .4, at=cam.on(10, 250, .02))
 for kind, x, y, width in (("wanted", 180, 40, .4), ("cuervo", 232, 34, .56), ("notice", 284, 44, .36)):
     props.poster(kind, width, at=cam.on_wall(x, y, BACK - .03))
 

@@ -48,7 +48,6 @@ props.painting("man", .72, at=cam.on_wall(412, 78, BACK - .02))
 props.wall_lamp(22, at=cam.on_wall(462, 100, BACK - .02))
 spot((-.6, 1.6, 3.2), (1, FRONT, 1), "ffd49c", 420, 42, .9, .1).visible_glossy = False
 props.armchair(at=(2.8, 5.6, 0), turn=-30)
-props.papers(9, .7, at=cam.on(225, 322, .006))
 props.cobweb(.9, "right", at=(3.38, BACK - .05, 3.7))
 
 strongbox = safe(at=cam.on_wall(319, 288, FRONT).xy.to_3d())
@@ -62,8 +61,19 @@ ingot = cam.fit(items.lingote(turn=(-14, 0, 0)), room.box("e111lingote.png"), de
 with inside(strongbox):
     rounded((.5, .2, .05), (0, .16, SILL + .02), cloth("6a1c20"))
 room.cutout("e111lingote.png", ingot, over="e111abierto.jpg")
-# Drawn in the right of its box, clear of the back arrow and the bag.
-tool = cam.fit(items.herramienta(turn=(-14, 11, 0), scale=(1.3, 1.3, 1)),
-               room.box("e111herramienta.png").part(.34, .06, 1, 1), on=0, fill=.93)
-spot((-1.3, 2, 2.6), tool.location + Vector((0, 0, .15)), "ffe0b0", 300, 17, .9, .1).visible_glossy = False
+
+
+def leaning(lean):
+    """The tool with its handle on the floor at the foot of its box, clear of the back arrow and the bag."""
+    return cam.fit(items.herramienta(turn=(-lean, 0, -62)), room.box("e111herramienta.png").part(0, .4, 1, 1), on=0,
+                   fill=.93)
+
+
+# Put down against the counter: tilted back until its blade rests on the panel above the plinth.
+for lean in range(16, 76, 2):
+    tool = leaning(lean)
+    if bounds(tool)[1].y > FRONT + .025:
+        break
+    remove(tool)
+spot((-1.3, 2, 2.6), tool.location + Vector((0, 0, .1)), "ffe0b0", 300, 17, .9, .1).visible_glossy = False
 room.cutout("e111herramienta.png", tool)

@@ -59,5 +59,7 @@ props.chain(sag((-1.5, 3, 2.8), (-.5, 3.2, 2.8), .65), .09)
 props.cobweb(.7, "right", at=(2.95, BACK - .1, 2.8))
 fill((-1.6, 2.6, 1.9), (1.2, BACK, 1.2), "ffdcb0", 42, .5)
 
-saw = cam.fit(items.segueta(turn=(-66, 0, 0)), room.box("e126segueta.png"), on=.01, fill=.93)
-room.cutout("e126segueta.png", saw, shadow=.6)
+saw = cam.fit(items.segueta(turn=(-84, 0, 8)), room.box("e126segueta.png"), on=0, fill=.93)
+# Low light from the door, so that the saw throws its shadow on the bricks behind it.
+spot((-.9, 1.4, 1.1), saw.location, "ffdcb0", 90, 16, .9, .15).visible_glossy = False
+room.cutout("e126segueta.png", saw)
