@@ -35,14 +35,15 @@ def vivid(image):
     return Image.alpha_composite(edged, ImageEnhance.Color(ImageEnhance.Brightness(image).enhance(1.25)).enhance(1.35))
 
 
-def shadowed(image):
-    """Vivid, with her shadow on the bottom straight below her, so that it holds when the game turns her round."""
-    fish = vivid(image)
-    shadow = Image.new("RGBA", image.size, "#02120e")
-    alpha = image.getchannel("A").point(lambda a: 255 if a > 60 else 0).filter(ImageFilter.GaussianBlur(5))
-    shadow.putalpha(alpha.point(lambda a: a * .62))
+def swimming(image):
+    """Lifted a little against the water drawn over her, with her shadow on the bottom straight below her, so that it
+    holds when the game turns her round. No ink: she is painted like the rest of the trough."""
+    fish = ImageEnhance.Color(ImageEnhance.Brightness(image).enhance(1.12)).enhance(1.15)
+    shadow = Image.new("RGBA", image.size, "#06140f")
+    alpha = image.getchannel("A").point(lambda a: 255 if a > 60 else 0).filter(ImageFilter.GaussianBlur(7))
+    shadow.putalpha(alpha.point(lambda a: a * .45))
     under = Image.new("RGBA", image.size)
-    under.paste(shadow, (0, round(image.height * .34)))
+    under.paste(shadow, (0, round(image.height * .3)))
     return Image.alpha_composite(under, fish)
 
 
@@ -63,7 +64,7 @@ def piranha():
     tube([(.18, -.17, -.14), (.4, -.16, -.23), (.61, -.14, -.15)], [.04, .06, .04], belly)
     for x, z, way in ((.33, -.17, 1), (.45, -.18, 1), (.56, -.14, 1), (.38, .005, -1), (.49, .05, -1)):
         extrude([(x - .048, z), (x + .048, z), (x, z + way * .125)], .02, (0, -.19, 0), plain("f6f0e0", .3))
-    ball((.075, .04, .075), (.29, -.15, .15), glow("ffd840", 1.1))
+    ball((.075, .04, .075), (.29, -.15, .15), plain("d8a020", .25))
     ball((.035, .02, .04), (.305, -.18, .145), plain("080404"))
     rod((.19, -.19, .25), (.39, -.19, .17), .022, fin)
 
@@ -73,6 +74,6 @@ room.flat("water-fill.png", water())
 key = cam.fit(items.llaveverde(turn=(-86, 0, 32)), room.box("e108llave.png"), on=.004, fill=.9)
 room.cutout("e108llave.png", key, retouch=vivid)
 fish = cam.fit(piranha(turn=(-90, 0, 0)), room.box("e108pirana.png").part(.05, 0, .95, .64), on=.2, fill=.96)
-room.sprite("e108pirana.png", crisp(fish), retouch=shadowed)
+room.sprite("e108pirana.png", fish, retouch=swimming)
 hook = cam.fit(items.anzuelo(turn=(-90, 0, 0)), room.box("e113anzuelo.png"), on=.1, fill=.94)
 room.sprite("e113anzuelo.png", hook, retouch=vivid)

@@ -12,7 +12,10 @@ nature.horizon(cam, [(222, 50, 30)])
 nature.plant(nature.saguaro, cam.on(258, 82), 3.6)
 props.fence(5, at=cam.on(230, 98))
 counter = abacus(at=ABACUS, scale=ABACUS_SCALE)
-tag = luggage_tag(at=ABACUS + Vector((.02, -.1, .075)), turn=(-25, 62, 0), scale=.32)
+# Solved, the abacus springs its drawer as far as the picture's edge allows, and the suitcase's tag stands up in it.
+SPRUNG = .06
+with inside(counter):
+    tag = luggage_tag(at=(-.005, -.098, .094), turn=(-12, 0, 8), scale=.43)
 
 with group((-.02, 3.3, 0)):
     props.desk(scale=(.88, 1, 1))
@@ -29,5 +32,5 @@ props.rug(2.3, 1.2, "5c3828", at=(.1, 2.85, 0), turn=4)
 props.armchair("6c2428", at=(-1.62, 2.5, 0), turn=60)
 spot((-.6, 1.6, 2.7), (-.6, 3.6, .9), "ffdcb0", 150, 66)
 
-room.patch("e116aresuelto.jpg", show(tag), move(part(counter, "drawer"), by=(0, -.022, 0)),
+room.patch("e116aresuelto.jpg", show(tag), move(part(counter, "drawer"), by=(0, -SPRUNG, 0)),
            *(move(bead, by=(80 * PX, 0, 0)) for bead in beads_to_the_right(counter)), feather=1)

@@ -27,11 +27,17 @@ def estrella(m):
 
 
 @item
-def lingote(m):
-    """The ingot stands on its long edge, stamped face forward."""
+def lingote(m, upright=False):
+    """The ingot stands on its long edge, stamped face forward. An upright one is to be stood on its end, its left end
+    up (turned (0, -90, 0)), and is stamped to read level so: the crow above, the fineness below."""
     outline = _in_centimetres(outlines.INGOT_OUTLINE)
     steps = ((0, 2), (0, 1.7), (1.1, -1.7), (1.35, -2), (1.8, -2), (1.95, -1.75))
     m.loft([[(x * (1 - inset / 8), y, z * (1 - inset / 4)) for x, z in outline] for inset, y in steps], GOLD, True)
+    if upright:
+        stamp = m.at(turn=(0, 90, 0))
+        stamp.text("999", 2.5, (0, -1.78, -3.3), SUNK_GOLD)
+        stamp.plate(scaled(outlines.CROW, 1.75, (0, 2.7)), .12, SUNK_GOLD, -1.78, bevel=0)
+        return
     m.text("999", 3.5, (1.7, -1.78, 0), SUNK_GOLD)
     m.plate(scaled(outlines.CROW, 1.8, (-3.8, 0)), .12, SUNK_GOLD, -1.78, bevel=0)
 

@@ -3,7 +3,7 @@ import functools
 
 import numpy as np
 from ink import bottles
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFont
 
 from kit.core import *
 
@@ -18,6 +18,7 @@ SHELVES = {
 # Each shelf is dressed by its own hand, over the same six outlines: the left's country spirits have paper labels, corks
 # and twine; the middle's fine ones black and gilt labels, gold capsules and prize medals on ribbons; the right's
 # cordials white labels, wax seals and paper collars at the neck.
+SQUEEZE = .42  # the names are set condensed, down to this share of the font's own width
 CUTS = ("oval", 110, 6, 24, 70, 40)
 STYLES = {"left": dict(turn=2, ground="#e8d4a4", dark=()), "middle": dict(turn=4, ground="#1c1410", dark=range(1, 7)),
           "right": dict(turn=0, ground="#f4ecdc", dark=(2, 6))}
@@ -50,22 +51,41 @@ def _glass(tones, level, shine):
     return s.material
 
 
+def _inner_half(cut, height, y, inset=17):
+    """Half the width within a label's border at the row y."""
+    if not inset < y < height - inset:
+        return 0
+    half = 120 - inset
+    if cut == "oval":
+        rise = (y - height / 2) / (height / 2 - inset)
+        return half * math.sqrt(max(0, 1 - rise * rise))
+    corner = max(0, min(cut, height // 2 - 12) - (inset - 12))
+    off = max(inset + corner - y, y - (height - inset - corner), 0)
+    return half - corner + math.sqrt(max(0, corner * corner - off * off))
+
+
 def _label(shelf, number, word, colour, height):
-    """Each outline has a cut of label and an ornament of its own, and each shelf its own way with them."""
+    """Each outline has a cut of label and an ornament of its own, and each shelf its own way with them. The name is
+    fitted between the ornament and the rules, clear of the border and of the label's edges as it curves away."""
     style = STYLES[shelf]
     label, ink = Image.new("RGBA", (240, height)), "#" + colour
     draw, dark = ImageDraw.Draw(label), number in style["dark"]
     gilt = shelf == "middle"
     ground, figure = (("#1c1410", "#e8c060") if gilt else (ink, "#f4dc98")) if dark else (style["ground"], ink)
     cut = CUTS[(number - 1 + style["turn"]) % len(CUTS)]
-    for inset, options in ((1, dict(fill=ground)), (12, dict(outline=figure, width=5))):
+
+    def outline(pen, inset, **options):
         edge = (inset, inset, 239 - inset, height - 1 - inset)
         if cut == "oval":
-            draw.ellipse(edge, **options)
+            pen.ellipse(edge, **options)
         else:
-            draw.rounded_rectangle(edge, min(cut, height // 2 - inset), **options)
-    if shelf == "right":  # a band in the wax's colour across the cordial's label
-        draw.rectangle((14, round(height * .47), 225, round(height * .7)), "#f4ecdc" if dark else ink)
+            pen.rounded_rectangle(edge, min(cut, height // 2 - inset), **options)
+
+    outline(draw, 1, fill=ground)
+    short = height < 220
+    reach = min(52, height * (.12 if short else .15))
+    star = max(height * .29, 25 + reach)
+    rules = ((.8, 40),) if short else ((.76, 48), (.81, 28))
     font = ImageFont.truetype(str(FONTS["bold"]), 100)
     plain_word = word.translate(str.maketrans("ÁÉÍÓÚÑ", "AEIOUN"))
     name = Image.new("RGBA", (round(font.getlength(word)) + 10, 150))
@@ -73,15 +93,44 @@ def _label(shelf, number, word, colour, height):
     ImageDraw.Draw(name).text((0, 10), word, text, font)
     body = ImageDraw.Draw(Image.new("L", (1, 1))).textbbox((0, 10), plain_word, font)
     whole = name.getbbox()
-    tall = 54 * (whole[3] - whole[1]) / (body[3] - body[1])  # an accent stands above the letters' height
-    name = name.crop(whole).resize((168, round(tall)), Image.LANCZOS)
-    label.alpha_composite(name, (36, round(height * .58 + 27 - tall)))
-    rays, reach = (16, 5, 8, 4, 12, 6)[number - 1], min(52, height * .15)
-    draw.polygon([(120 + x * reach * (.45 if i % 2 else 1), height * .29 - y * reach * (.45 if i % 2 else 1))
+    name = name.crop(whole)
+    accent = (whole[3] - whole[1]) / (body[3] - body[1])  # an accent stands above the letters' height
+    banded = shelf == "right"  # a band in the wax's colour across the cordial's label, the name on it
+    pad = 7 if banded else 0
+    bottom = min(height * .58 + 27, height * rules[0][0] - 10 - pad)
+    letters = min(54, (bottom - star - reach - 7 - 2 * pad) / accent)
+    tall = letters * accent
+    rows = (bottom - tall - pad, bottom - letters / 2, bottom + pad)
+    half = min(72, *(_inner_half(cut, height, y) - 14 for y in rows))
+    natural = (body[2] - body[0]) / (body[3] - body[1])  # the letters' width to height as the font draws them
+    letters = min(letters, 2 * half / (natural * SQUEEZE))
+    width, tall = min(2 * half, natural * letters), letters * accent
+    if banded:
+        band, inside = Image.new("L", label.size), Image.new("L", label.size)
+        ImageDraw.Draw(band).rectangle((0, round(bottom - tall - pad), 239, round(bottom + pad)), 255)
+        outline(ImageDraw.Draw(inside), 17, fill=255)
+        label.paste("#f4ecdc" if dark else ink, (0, 0), ImageChops.multiply(band, inside))
+    outline(draw, 12, outline=figure, width=5)
+    name = name.resize((round(width), round(tall)), Image.LANCZOS)
+    label.alpha_composite(name, (round(120 - width / 2), round(bottom - tall)))
+    rays = (16, 5, 8, 4, 12, 6)[number - 1]
+    draw.polygon([(120 + x * reach * (.45 if i % 2 else 1), star - y * reach * (.45 if i % 2 else 1))
                   for i, (x, y) in enumerate(circle(1, rays * 2, start=90, end=450))], figure)
-    for row, half in ((.76, 48), (.81, 28)):
+    for row, half in rules:
         draw.line((120 - half, height * row, 120 + half, height * row), figure, 4)
     return label
+
+
+def _collar(dark, colour):
+    """A paper collar for a cordial's neck: a band of the wax's colour between rules."""
+    ground, figure = ("#" + colour, "#f4ecdc") if dark else ("#f4ecdc", "#" + colour)
+    collar = Image.new("RGBA", (240, 40), ground)
+    draw = ImageDraw.Draw(collar)
+    draw.rectangle((0, 11, 239, 29), figure)
+    draw.line((0, 20, 239, 20), ground, 2)
+    for y in (4, 35):
+        draw.line((0, y, 239, y), figure, 2)
+    return collar
 
 
 def _tag(colour):
@@ -132,7 +181,7 @@ def _dress(shelf, number, radius, seal, wax):
             decal(_medal(), 12 * UNIT, (0, -below * UNIT, (z - 20) * UNIT), wear=.2, shine=.4)
     else:
         low, high = neck - 14, neck - 3
-        collar = _label(shelf, 1 + (number + 2) % 6, "·", wax, 40)
+        collar = _collar(1 + (number + 2) % 6 in STYLES[shelf]["dark"], wax)
 
         def wrapped(u, v):
             z, angle = low + (high - low) * v, (u - .5) * 2.4

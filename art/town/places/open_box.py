@@ -35,9 +35,12 @@ def open_box(upside_down=False):
     moods.close_up("town", indoors=True, towards=(.6, 0, -.8), power=1.15)
     grade(vignette=.4, contrast=1.1)
     north = -1 if upside_down else 1
-    spot((-1.4, .5 * north, 1.35), (-.02, 0, 0), "ffdcac", 310, 43, .55, .012)
+    # A window's light: a sharp share for the glazing bars, and a broad one from the same side, so that the walls shade
+    # the bottom softly rather than ruling a second box inside it.
+    spot((-.9, .45 * north, 2.2), (-.02, 0, 0), "ffdcac", 260, 43, .55, .02)
+    fill((-1.2, .45 * north, 1.7), (0, 0, 0), "ffdcac", 85, 1.1)
     for along in (-.07, .07):  # Glazing bars, out of sight, whose shadows cross the boards.
-        rod((-.95 + along, .12 * north, .9), (-.7 + along, .52 * north, .9), .009, plain("000000"))
+        rod((-.55 + along, 0, .9), (-.3 + along, .4 * north, .9), .009, plain("000000"))
     with seeded("open box"):
         corner, middle = cam.on(OPENING.right, OPENING.top, WALL), cam.on(OPENING.x, OPENING.y, WALL)
         x, y = corner.x - middle.x, corner.y

@@ -190,7 +190,7 @@ def _board():
 def bar(width, length, precious=False):
     """A bar of the board, upright and facing -Y, its back at y = 0."""
     if precious:
-        ingot = items.lingote(turn=(0, -90, 0))
+        ingot = items.lingote(upright=True, turn=(0, -90, 0))
         low, high = bounds(ingot)
         size = high - low
         place(ingot, scale=(length / size.z, .028 / size.y, width / size.x))
