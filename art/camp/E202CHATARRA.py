@@ -24,8 +24,8 @@ def feathered(piece):
     piece.putalpha(mask.filter(ImageFilter.GaussianBlur(4)))
 
 
-# The doors swing back flat against the furnace, but for the lower left one, which stops short of the back arrow.
+# The doors all stand open alike, just past square, so that the lower left one stays clear of the back arrow.
+SWING = 100
 for (name, (_, hinge, *_)), letter in zip(DOORS.items(), "abcd"):
-    swing = 100 if name == "pib" else 170
-    room.patch(f"e202{name}.jpg", move(part(heap, name), turn=-swing if hinge == "left" else swing), feather=6)
+    room.patch(f"e202{name}.jpg", move(part(heap, name), turn=-SWING if hinge == "left" else SWING), feather=6)
     room.cover(f"clave{letter}.png", over=f"e202{name}.jpg", retouch=feathered)

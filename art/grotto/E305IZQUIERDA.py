@@ -32,7 +32,7 @@ for y in range(150, 168, 4):
 props.lantern(30, .12, at=cam.at(78, 44, HOIST), scale=1.1)
 beam(cam.at(70, 43, HOIST + .1), cam.at(92, 42, HOIST + .1), .07, timber)
 lamp(cam.at(420, 130, 4.2), "ffc890", 90, .3)
-spot(cam.at(40, -10, 2.6), cam.at(150, 120, HOIST), "ffd8a8", 270, 50, .8, .15)
+spot(cam.at(40, -10, 2.6), cam.at(150, 120, HOIST), "ffd8a8", 520, 50, .8, .04)
 
 for x, y, radius, height in ((474, 262, 1.3, .95), (20, 280, 1.5, .8), (168, 246, 1, .55), (520, 350, 1, .5)):
     sandfall.heap(cam.on(x, y), radius, height)
@@ -42,5 +42,8 @@ for x, y, turn in ((140, 284, -14), (172, 272, 20)):
     props.sack("e0c8a0", "", at=cam.on(x, y), turn=turn, scale=.9)
 nature.crystals(cam.on(-6, 338), .5, "c878f0", watts=10)
 
-room.cutout("e305balde.png", cam.fit(items.balde(turn=(12, 0, 18), scale=(1, 1, 1.12)), bucket, depth=HOIST, fill=.95),
-            shadow=.5)
+# The hoist is braced against a rib of the wall, close enough behind the bucket to take its shadow.
+nature.crag(cam, [(112, 24), (168, 12), (210, 30), (222, 96), (212, 160), (176, 184), (126, 176), (108, 110)], 5.26,
+            1.5, smooth=[(bucket.x + 6, bucket.y + 4, 70, 90)], block=.9, colours=ROCK)
+room.cutout("e305balde.png", cam.fit(items.balde(turn=(12, 0, 18), scale=(1, 1, 1.12)), bucket.moved(-2, -3),
+                                     depth=HOIST, fill=.84), shadow=1)

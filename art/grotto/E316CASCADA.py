@@ -56,5 +56,12 @@ for x, y, tall in ((-24, 335, 1.9), (500, 350, 1.2), (-20, 270, 1.5), (330, 352,
 for x in range(196, 330, 22):
     nature.boulder(cam.on(x, U(334, 342), -.1), U(.35, .52), colours=mouth.ROCK, wet=True)
 
-buoy = cam.fit(items.salvavidas(turn=(-88, 0, 0)), room.box("e316salva.png").moved(0, -1), on=.02, fill=.96)
-room.sprite("e316salva.png", buoy)
+# The lifebuoy floats a third under, so the pool cuts its waterline; it only rocks and drifts on the water, so it can
+# keep that cut.
+buoy = cam.fit(items.salvavidas(turn=(-88, 0, 0)), room.box("e316salva.png").moved(0, -1), on=-.2, fill=.88)
+with group() as ripple:
+    low, high = bounds(buoy)
+    middle, reach = (low + high) / 2, (high.x - low.x) / 2
+    for grow, wire in ((1.02, .014), (1.08, .008)):
+        ring(reach * grow, wire, (middle.x, middle.y, -.055), glass("d8fff8", .45, .05, .2), sides=48)
+room.cutout("e316salva.png", [buoy, ripple], shadow=.35)

@@ -34,18 +34,26 @@ room.sprite("e404palanca.png", lever)
 room.sprite("e404piston.png", piston)
 room.cover("e404bomba.png", body)
 
+# The jet: a clear stream that narrows as it falls and twists a little, lit along its edges, breaking into drops.
 with group() as jet:
-    water = material("1c78c8", "8cd0f8", 14, rough=.2, stain=0)
-    tube([mouth + Vector((U(-.003, .003), 0, -.012 - i * .066)) for i in range(6)], [.034, .03, .022, .027, .02, .036],
-         water)
-    for x in (-.018, .008):
-        tube([mouth + Vector((x + U(-.006, .006), -.032, -.02 - i * .06)) for i in range(6)],
-             [U(.002, .007) for _ in range(6)], glow("e8f8ff", 1.2))
-    for _ in range(16):
-        ball(U(.005, .011), mouth + Vector((U(-.04, .04), -.02, -U(.2, .35))), water, sides=8)
+    clear, body = glass("8cd0ec", .5, .03, .3), material("1c6ca8", "78c0e8", 14, rough=.15, stain=0)
+    fall = [mouth + Vector((.005 * math.sin(i * 1.9), 0, -.008 - i * .043)) for i in range(9)]
+    tube(fall, [.029, .026, .023, .021, .019, .018, .017, .017, .019], clear)
+    tube([point + Vector((.002, .004, 0)) for point in fall[:-1]], [.017, .014, .012, .011, .01, .009, .009, .009],
+         body)
+    for side, phase in ((-1, 0), (1, 2.2)):
+        for start in range(0, 7, 3):
+            glint = [fall[i] + Vector((side * (.012 - i * .0008) + .002 * math.sin(i + phase), -.02, 0))
+                     for i in range(start, min(start + 3, 9))]
+            if len(glint) > 1:
+                tube(glint, [U(.0015, .004) for _ in glint], glow("eefaff", 1.3))
+    for _ in range(14):
+        ball(U(.004, .01), fall[-1] + Vector((U(-.04, .04), U(-.03, 0), U(0, .05))), clear, sides=8)
 room.sprite("e404chorro.png", jet)
 
-empty, full = (cam.fit(items.balde(fill, handle=-8), room.box("e404balde.png").moved(0, 4), on=PUMP.z, fill=.9)
-               for fill in (0, .97))
+# The full bucket is the bag's, brimming over, on the empty one.
+empty = cam.fit(items.balde(0, handle=-8), room.box("e404balde.png").moved(0, 4), on=PUMP.z, fill=.9)
+full = items.balde(1, handle=-8, spilling=True)
+full.location, full.scale = empty.location, empty.scale
 room.cutout("e404balde.png", empty)
 room.cutout("e404agua.png", full, shadow=0)

@@ -25,4 +25,4 @@ rails((3.2, 8.5), (9, 10))
 rails((-9, 8), (-2.5, 9.5))
 nature.scatter(land, nature.flowers, 9, region=(480, 320, 100, 70))
 
-room.patch("e408abierto.png", move(part(cabin, "door"), turn=-78))
+room.patch("e408abierto.png", move(part(cabin, "door"), turn=-32))

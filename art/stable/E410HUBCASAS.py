@@ -1,6 +1,6 @@
 """The street of houses: the pedlar's cart, the brass house and the ruined foundry."""
 from kit.studio import *
-from stable.places.horse_cart import DROP
+from stable.places.horse_cart import SWING
 from stable.places.house_street import flower_bed, house_street
 from stable.places.poultry import hen
 from stable.places.yard import trees
@@ -20,4 +20,4 @@ flower_bed(cam, (50, 300, 200, 100), "8870d8", 24)
 flower_bed(cam, (310, 200, 70, 16), "f8d848")
 grade(contrast=1.08)
 
-room.patch("e410abierto.png", move(part(cart, "panel"), by=DROP), feather=1)
+room.patch("e410abierto.png", move(part(cart, "panel"), turn=SWING), feather=1)

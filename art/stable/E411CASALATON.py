@@ -22,4 +22,4 @@ with inside(house):
     nature.vines((-2.75, .1, 3.6), (-2.7, -.1, 2.2), 2, 12)
 grade(bloom=.15, contrast=1.06)
 
-room.patch("e411abierto.jpg", move(part(house, "door"), turn=100), show(lamplight), feather=1.5)
+room.patch("e411abierto.jpg", move(part(house, "door"), turn=55), show(lamplight), feather=1.5)

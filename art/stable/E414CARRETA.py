@@ -1,6 +1,6 @@
 """The pedlar's cart. Behind the scrambled picture on its chest lie the bellows."""
 from kit.studio import *
-from stable.places.horse_cart import DROP, PANEL
+from stable.places.horse_cart import PANEL, SWING
 from stable.places.house_street import CART, CART_TURN, flower_bed, house_street
 from stable.places.staging import turned, view_of
 
@@ -17,5 +17,5 @@ bellows = cam.fit(items.soplador(turn=(-40, 0, -22)), room.box("e413soplador.png
 with inside(cart):
     rounded((.7, .3, .1), Vector(PANEL) + Vector((0, .22, -.29)), cloth("1c4850"))
 glint = lamp(cam.at(222, 122, 3.7), "ffe0b0", 1.2)
-room.patch("e414abierto.jpg", move(part(cart, "panel"), by=DROP), feather=1.5)
+room.patch("e414abierto.jpg", move(part(cart, "panel"), turn=SWING), feather=1.5)
 room.cutout("e413soplador.png", bellows, show(glint), over="e414abierto.jpg", shadow=0)

@@ -6,7 +6,7 @@ from kit.core import *
 
 RED, GREEN, YELLOW = "8c1e1a", "2c5c50", "e0a838"
 BED, PANEL = 1.06, (0, -.45, 1.56)      # the middle of the picture, which is .8 by .6
-DROP = (0, 0, -.575)                    # how it opens
+SWING = 90                              # how far the picture swings in on its left hinge, in degrees
 
 
 def tile_picture(scrambled):
@@ -44,7 +44,7 @@ def _frame(width, height, y, wire):
 
 @model
 def chest():
-    """The origin is the middle of the picture, which is the part "panel" and drops into the bed."""
+    """The origin is the middle of the picture, which is the part "panel", a door hinged on its left edge."""
     lacquer = wood(RED, wear=.14, rough=.5, scale=2)
     boxes([((.25, .04, .6), (side * .525, .02, 0)) for side in (-1, 1)] +
           [((1.3, .04, .17), (0, .02, side * .386)) for side in (-1, 1)] +
