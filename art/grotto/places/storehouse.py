@@ -20,10 +20,8 @@ def storehouse():
             buildings.casing((-2.1, -.9, 0, 2.15), wood(TEAL))
             buildings.boarding((-2.15, -.85, .5, 2), 3)
         for x in (.1, .9):
-            box((.13, .02, 3.3), (x, -.03, 2.2), plaster("c0a484"))
             tube([(x, .2, HEIGHT + .1), (x, -.15, HEIGHT + .1), (x, -.18, 4.2), (x, -.36, 4.12), (x, -.4, 4.3)], .03,
                  iron())
-        boxes([((.8, .02, .07), (.5, -.025, .8 + i * .43)) for i in range(8)], plaster("c0a484"))
         props.windmill(5, at=(2.1, 3, HEIGHT - .3), scale=.5)
         props.pipe_run([(-2.2, 1, 4), (-2.2, 1, 5.1), (-1.9, 1, 5.3), (-1.9, 1, 5.7)], .1, "copper")
         cylinder(.25, .2, (-1.9, 1, 5.75), copper(), top=.02)
@@ -33,7 +31,7 @@ def storehouse():
 @model
 def ladder():
     """Leans between the storehouse's hooks when given the same place and turn."""
-    items.escalera(rungs=11, at=(.5, -1.15, 0), turn=(-9.5, 0, 0), scale=(1.55, 1.4, 1.44))
+    items.escalera(at=(.5, -1.15, 0), turn=(-9.5, 0, 0), scale=1.58)
 
 
 def behind(foot):
