@@ -34,6 +34,21 @@ def ladder():
     items.escalera(at=(.5, -1.15, 0), turn=(-9.5, 0, 0), scale=1.58)
 
 
+@model
+def inner_ladder(rungs):
+    """The storehouse's own ladder down from its hatch: sawn rails with flat treads nailed across, grey with age, so
+    that nobody takes it for the lashed one leaning outside."""
+    grey, height = wood(None, "48403a", "a09484"), rungs * .3 + .1
+    with seeded("inner ladder"):
+        for x in (-.25, .25):
+            box((.075, .04, height), (x, 0, height / 2), grey, bevel=.008)
+        for i in range(rungs):
+            z = .2 + i * .3
+            box((.62, .03, .085), (0, -.035, z), grey, bevel=.006, turn=(0, U(-2, 2), 0))
+            for x in (-.25, .25):
+                ball(.01, (x, -.052, z), iron())
+
+
 def behind(foot):
     """Where the storehouse stands if its ladder's foot is to be at that point."""
     turn = math.radians(TURN)
