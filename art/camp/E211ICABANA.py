@@ -49,7 +49,7 @@ ring(.05, .011, hook, iron(.2), (90, 0, 55))
 props.chain([hook + Vector((0, 0, z)) for z in (.04, .25, .5)])
 # One bundle of planks sits on the top bunk, leaning on a rolled blanket.
 stack = room.box("e211madera.png")
-planks = crisp(cam.fit(items.maderac(turn=(14, 24, -10)), stack.moved(0, 2), depth=3.95, fill=.95))
+planks = cam.fit(items.maderac(turn=(-24, 6, -16)), stack.moved(0, 2), depth=3.95, fill=.95)
 low, high = bounds(planks)
 planks.location.z += BUNK - low.z
 low, high = bounds(planks)
@@ -57,5 +57,5 @@ with group((high.x - .04, high.y + .1, BUNK)):
     rod((-.45, 0, .1), (.12, 0, .1), .1, cloth("7a6448"))
     for x in (-.3, -.02):
         ring(.102, .012, (x, 0, .1), leather("3c2818"), (0, 90, 0))
-room.cutout("e211madera.png", planks)
+room.cutout("e211madera.png", planks, retouch=items.as_in_bag("maderac"))
 room.cutout("e211ploea.png", pulley, shadow=0)

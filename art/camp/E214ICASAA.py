@@ -1,7 +1,7 @@
-"""The loft: the mallet opens the flue, and a pulley on the roof beam hauls the trunk out."""
+"""The loft: the mallet opens the flue, and a pulley on the post hauls the trunk out."""
 from PIL import Image, ImageChops
 
-from camp.places.loft import FLUE, POST, TRUNK, rigger_loft
+from camp.places.loft import EYE, FLUE, TRUNK, rigger_loft
 from camp.places.strong_trunk import padlock, strong_trunk
 from kit.studio import *
 
@@ -11,14 +11,13 @@ nature.light_shaft(cam, (116, -50), (246, 178), 4.02, (46, 120), "ffd898", .1)
 walled = strong_trunk(at=(-.05, FLUE + .42, made.ledge), turn=90, scale=(.5, 1.1, .98))
 landed = strong_trunk(**TRUNK)
 lock = cam.fit(padlock(), room.box("e214candado.png"), TRUNK["at"][1] - .4, fill=1)
-ladder = items.escalera(at=cam.on(352, 247), turn=(-14, 8, -6), scale=(1.1, 1.1, 1.03))
+ladder = items.escalera(at=cam.on(352, 247), turn=(-14, 8, -6), scale=.83)
 
-# The pulley hangs from the roof beam straight above the flue; the rope runs from the trunk up over its wheel and
-# down towards the hunter's hands.
-hook = cam.project(Vector((cam.at(236, 0, POST.y).x, POST.y - .1, 2.48)))
-pulley = cam.fit(items.polea(), (236, 39, 58, 40), POST.y - .16, fill=.98)
-hauled = ((231, 208, FLUE - .1), (229, hook[1] + 30, POST.y - .16), (236, hook[1] + 22, POST.y - .2),
-          (243, hook[1] + 30, POST.y - .16), (230, 150, 3.2), (200, 250, 2.6), (183, 324, 2.2))
+# The pulley comes down the post and hooks into the eye, pointing at the flue.
+front = EYE.y - .03
+pulley = cam.fit(items.polea(turn=(0, -90, 0)), (126, 238, 58, 40), front, fill=.98)
+hauled = ((231, 208, FLUE - .1), (136, 221, front), (122, 230, front), (122, 245, front), (134, 256, front - .06),
+          (160, 288, 3.1), (183, 324, 2.6))
 with group() as rope:
     for start, end in zip(hauled, hauled[1:]):
         props.rope([cam.at(*start), cam.at(*end)], .022)
@@ -35,6 +34,6 @@ room.patch("e214abierto.jpg", hide(made.infill), feather=2)
 room.cutout("e214bauld.png", walled, over="e214abierto.jpg", shadow=0)
 room.cutout("e124baulf.png", landed, over="e214abierto.jpg")
 room.sprite("e214candado.png", lock)
-room.sprite("e214soga.png", rope, show(rope_light), retouch=faded, box=(214, 190, 144, 131, 0, 1, 2.25))
-room.sprite("e214polea.png", pulley, box=(236, 39, 71, 41))
-room.cutout("e214escalera.png", ladder)
+room.sprite("e214soga.png", rope, show(rope_light), retouch=faded)
+room.sprite("e214polea.png", pulley, box=(120.37, 238, 71, 41))
+room.cutout("e214escalera.png", ladder, retouch=items.as_in_bag("escalera", .7))

@@ -1,5 +1,5 @@
-"""The musician's room: his luggage ticket is pinned by the door, and a record leans on the bench below."""
-from PIL import Image, ImageDraw
+"""The musician's room: his luggage ticket is pinned by the door, and a record leans on the wall behind the bench."""
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from camp.places.adobe_house import PAPERS, ristra
 from ink import clues
@@ -62,6 +62,19 @@ props.clay_pot(at=(1.62, 2.6, 0), scale=1.1)
 props.bunting([(-.1, 2.9, 2.15), (2.9, 4.2, 2.5)], .25, PAPERS)
 spot((.3, .7, 2.1), (-.7, PIER, 1.05), "ffe0b4", 95, 70, size=.15)
 spot((2.2, 1.8, 2.2), (1.3, 3.8, .9), "ffd49c", 230, 70, size=.2)
-record = cam.fit(items.disco(turn=(-14, 0, 6)), room.box("e220disco.png").moved(1, 0), on=SEAT, fill=.9)
+# The record stands on the seat and leans back on the wall, turned to the lamp.
+record = cam.fit(items.disco(turn=(-20, 0, 22)), room.box("e220disco.png").moved(6, -2), on=SEAT, fill=.76)
+low, high = bounds(record)
+record.location.y += PIER - .08 - high.y
 
-room.cutout("e220disco.png", record)
+
+def leaning(picture):
+    """The lamp above the door throws the record's shadow down and to the left on the wall it leans on."""
+    picture = items.as_in_bag("disco")(picture)
+    solid = picture.getchannel("A").point(lambda alpha: 255 if alpha > 200 else 0)
+    shade = ImageChops.offset(solid, -9, 4).filter(ImageFilter.GaussianBlur(3)).point(lambda alpha: alpha * 62 // 100)
+    shadow = Image.new("RGBA", picture.size, (20, 12, 10, 0))
+    shadow.putalpha(ImageChops.lighter(shade, picture.getchannel("A")))
+    return Image.alpha_composite(shadow, picture)
+
+room.cutout("e220disco.png", record, retouch=leaning)

@@ -1,5 +1,4 @@
 """The sands: the track forks at a stranded wagon, left to the storehouse and right to the gorge."""
-from PIL import Image, ImageChops
 
 from grotto.places import gorge, mouth, storehouse, terrain
 from kit.studio import *
@@ -52,11 +51,6 @@ for x, y, turn in ((150, 58, 20), (176, 44, -30), (198, 62, 70)):  # circling ov
 nature.mist(cam, (240, 116, 900, 30), 260, "e8a88c", .6)  # the heat still shimmering off the sands
 nature.scatter(land, nature.grass, 26, region=(400, 188, 240, 24), clear=[plug], colours="27402e 4a7040 8aa85a")
 
-
-def darker(picture):
-    """So far off, pale rungs would be lost on the pale wall."""
-    return ImageChops.multiply(picture, Image.new("RGBA", picture.size, "#806058"))
-
-
-room.cutout("e312escalera.png", ladder, shadow=.6, retouch=darker)
+# Seen this far off in the dusk, the ladder keeps the honey colour it has in the bag.
+room.cutout("e312escalera.png", ladder, shadow=.6, retouch=items.as_in_bag("escalera"))
 room.cutout("e312rocab.png", rock, shadow=.6)

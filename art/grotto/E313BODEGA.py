@@ -24,4 +24,4 @@ nature.plant(nature.tumbleweed, cam.on(120, 335), .6)
 nature.outcrop(cam.on(505, 358), 1.2)
 nature.smoke(cam, 157, 34, 70, 9.8, colours="486858 78a078 c0d8a0", density=.3, drift=-.5)
 
-room.cutout("e313escalera.png", ladder)
+room.cutout("e313escalera.png", ladder, retouch=items.as_in_bag("escalera", .7))

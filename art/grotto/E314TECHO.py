@@ -1,6 +1,6 @@
 """The storehouse's roof: a barred hatch, and the windmill's belt hung up beside its idle pulley."""
 from grotto.places import harvest, mouth, terrain
-from grotto.places.storehouse import MUD, TEAL
+from grotto.places.storehouse import MUD, TEAL, inner_ladder
 from kit.studio import *
 
 cam = Camera(height=1.15, horizon=52)
@@ -22,7 +22,7 @@ for x in (left, right):
     extrude([(near.y + .1, 0), (far.y, 0), (far.y, far.z - .04), (near.y + .1, near.z)], .06, (x, 0, 0), soot, 90)
     rounded((.14, .2, near.z - .04), (x, near.y + .06, near.z / 2 - .02), plaster(MUD))
 lamp((near.x + .3, 4.55, .25), "ffb040", 44, .1)
-items.escalera(rungs=7, at=(near.x, 4.82, -.3), scale=(.85, .7, .68))
+inner_ladder(7, at=(near.x, 4.82, -.3), scale=(.85, .7, .68))
 
 rise = far - near
 run, slope = math.hypot(rise.y, rise.z), (math.degrees(math.atan2(rise.z, rise.y)), 0, 0)

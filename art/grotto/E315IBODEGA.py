@@ -3,7 +3,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 
 from grotto.places import airbrush
-from grotto.places.storehouse import TEAL
+from grotto.places.storehouse import TEAL, inner_ladder
 from ink import paths
 from ink.pen import Pen
 from kit.studio import *
@@ -63,7 +63,7 @@ def recipe():
 slate = cam.on_wall(122, 92, BACK - .06)
 box((.6, .04, .56), slate + Vector((0, .025, 0)), wood())
 decal(recipe(), .54, slate, shine=.25)
-items.escalera(rungs=12, at=cam.on(4, 368), turn=(-6, 0, 8), scale=.8)
+inner_ladder(12, at=cam.on(4, 368), turn=(-6, 0, 8), scale=.8)
 props.sack(label="", at=cam.on(100, 345), scale=.75)
 for x in (.1, .75):
     props.crate((.55, .45, .5), "ORE", at=(x, 1.9, 0), turn=U(-9, 9))

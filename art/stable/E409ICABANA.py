@@ -1,7 +1,9 @@
 """The potter's one room: her kiln, her drying boards, her clay bin, and the wheel where she left the crucible."""
+from PIL import Image, ImageChops, ImageFilter
+
 from kit.studio import *
 from stable.places.potter_cabin import BLUE, clay_bin, drying_boards, kiln, ristra
-from stable.places.staging import deepened, view_of
+from stable.places.staging import view_of
 
 cam, stage = view_of((0, 0, 1.5), (240, 112), 1, 1.5, turn=-20, focal=360)
 moods.interior("stable", towards=(-.62, .72, -.3), power=13, ambient=60)
@@ -40,7 +42,7 @@ nature.plant(nature.cottonwood, (9.5, 14, 0), 3.6)
 def kick_wheel(height):
     """A potter's wheel in its frame, the head `height` above the floor."""
     oak = wood(None, "3c2818", "94683c", scale=2)
-    cylinder(.22, .04, (0, 0, height - .04), material("14181c", "303438", 4), sides=40)
+    cylinder(.22, .04, (0, 0, height - .04), material("5c544c", "948878", 4), sides=40)  # caked with dry slip
     cylinder(.025, height - .04, (0, 0, 0), iron())
     cylinder(.36, .09, (0, 0, .06), stone(), sides=32)
     boxes([((1.05, .2, .045), (.15, y, height - .11)) for y in (-.205, 0, .205)], oak)
@@ -54,4 +56,16 @@ kick_wheel(.56, at=(head.x, head.y, 0), turn=-14)
 crucible = cam.fit(items.crisol(turn=-14), room.box("e409crisol.png").moved(0, 6), on=.56, fill=.96)
 crisp(crucible)
 spot(head + Vector((-.5, -.9, 1.3)), head, "ffd898", 34, 30)
-room.cutout("e409crisol.png", crucible, retouch=deepened(1.15, 1.25, 1.3))
+
+
+def grounded(picture):
+    """The crucible in its colour in the bag, and the spot's shadow of it thrown back on the wheel's head."""
+    picture = items.as_in_bag("crisol")(picture)
+    solid = picture.getchannel("A").point(lambda alpha: 255 if alpha > 200 else 0)
+    shade = ImageChops.offset(solid, 7, -3).filter(ImageFilter.GaussianBlur(3)).point(lambda alpha: alpha * 55 // 100)
+    shadow = Image.new("RGBA", picture.size, (24, 16, 12, 0))
+    shadow.putalpha(ImageChops.lighter(shade, picture.getchannel("A")))
+    return Image.alpha_composite(shadow, picture)
+
+
+room.cutout("e409crisol.png", crucible, retouch=grounded)

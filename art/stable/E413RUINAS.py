@@ -12,9 +12,9 @@ land = nature.desert(cam, "stable", clear=[(300, 220, 200, 160)], mesas=[(450, 1
 with inside(stage):
     ruin = foundry()
     with group(SEAT):
-        # The crucible from the cabin, sunk in the seat to its iron band.
+        # The crucible from the cabin, sunk in the seat to its iron band, its lip to the right and its handle to the left.
         with group() as crucible:
-            items.crisol(at=(0, 0, -.14), turn=200, scale=2.3)
+            items.crisol(at=(0, 0, -.14), turn=172, scale=2.3)
         with group() as nuggets:
             bright = metal("ffc030", .3, amount=0, metallic=.45)
             for x, y in [*circle(.085, 7), (0, 0)]:
@@ -22,9 +22,8 @@ with inside(stage):
         with group((0, -.005, .085)) as molten:
             for step, (colour, heat) in enumerate((("e83000", 1), ("ff6400", 1.5), ("ffa000", 2), ("ffd840", 3))):
                 cylinder(.142 - step * .024, .01 + step * .001, (0, 0, 0), glow(colour, heat))
-    with group(MOUTH) as planks:
-        for lean, y, z in ((-22, .1, -.05), (20, .06, -.06), (-3, .025, -.115)):
-            box((.4, .035, .075), (0, y, z), wood(None, "583014", "b07c44", scale=2), (0, lean, 0))
+    with group(MOUTH) as planks:  # the bundle of planks from the cabin
+        items.maderac(at=(0, .06, -.16), scale=.75)
 trees((-6, 15, 6), (7.5, 17, 7), (-11, 12, 6))
 for bed in ((50, 315, 160, 70), (480, 325, 90, 50)):
     flower_bed(cam, bed, "e04828", 11)
@@ -36,7 +35,7 @@ for small in (crucible, nuggets, planks):
 door = part(ruin, "oven door")
 shadowless(door)
 room.patch("e413abierto.png", move(door, turn=-180), feather=1)
-room.cutout("e413madera.png", planks, over="e413abierto.png", shadow=0)
-room.cutout("e413crisol.png", crucible, shadow=.4)
+room.cutout("e413madera.png", planks, over="e413abierto.png", shadow=0, retouch=items.as_in_bag("maderac", .6))
+room.cutout("e413crisol.png", crucible, shadow=.4, retouch=items.as_in_bag("crisol"))
 room.cutout("e413oro.png", nuggets, over="e413crisol.png", shadow=0)
 room.cutout("e413fundido.png", molten, over="e413crisol.png", shadow=0, retouch=deepened(.8, 1.3, 2.5))

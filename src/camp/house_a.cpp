@@ -25,9 +25,8 @@ void E214ICASAA(Room& room) {
     const Object walledTrunk = room.picture("e214bauld.png", centred(235.75, 198.37, 69, 67)).transparent();
     const Object floorTrunk = room.picture("e124baulf.png", centred(226.12, 225.5, 152, 102)).transparent();
     const Object padlock = room.picture("e214candado.png", centred(241.25, 241.375, 14, 22)).transparent();
-    // The rope runs from the trunk up to the pulley on the roof beam, and down to the hunter's hands.
-    const Object rope = room.picture("e214soga.png", centred(214, 190, 144, 131)).set({.scaleY = 2.25}).transparent();
-    const Object pulley = room.picture("e214polea.png", centred(236, 25, 71, 41)).transparent();
+    const Object rope = room.picture("e214soga.png", centred(165.75, 265.12, 144, 131)).transparent();
+    const Object pulley = room.picture("e214polea.png", centred(120.37, 170, 71, 41)).transparent();
     room.pickUp(room.picture("e214escalera.png", centred(369, 147.875, 116, 213)), Flag::escalerat, Item::escalera)
         .stopsTouch();
     padlock.show(!room.has(Flag::candadoba));
@@ -42,13 +41,13 @@ void E214ICASAA(Room& room) {
                   .refusal = {Text::t214a},
                   .nearMisses = {{Item::hacha, {Text::t214e}}}});
 
-    // The pulley is given at the post, and hooks onto the roof beam over the flue.
+    // The pulley comes down the post and hooks into its eye.
     room.itemUse(room.hotspot("beam", topLeft(60, 100, 80, 180)),
                  {.flag = Flag::poleac,
                   .item = Item::polea,
                   .sound = SItem,
                   .reveal = {.pictures = pulley, .time = 200ms},
-                  .moves = {{.picture = pulley, .to = {.y = 39}, .time = 600ms, .delay = 300ms}},
+                  .moves = {{.picture = pulley, .to = {.y = 238}, .time = 600ms, .delay = 300ms}},
                   .refusal = {Text::t214b}});
 
     // The rope takes the trunk out of the wall, and a moment later it lands on the floor.

@@ -12,7 +12,7 @@ HOLE = Box(236.4, 194, 84, 72)
 DAUB = ((-.42, .3), (0, .35), (.4, .32), (.44, -.02), (.2, -.1), (.1, -.3), (-.4, -.3), (-.36, 0))
 CRACKS = (((.1, .33), (-.02, .12), (.02, -.04), (-.14, -.29)), ((-.02, .12), (-.2, .1), (-.34, .2)),
           ((.02, -.02), (.18, .08), (.38, .06)))
-EYE = POST + Vector((.02, -.17, 1.25))
+EYE = POST + Vector((.02, -.17, .385))
 TRUNK = dict(at=(-.076, 4.62, 0), turn=15)
 
 
@@ -59,9 +59,9 @@ def _post():
 def _eye():
     """The iron that waits for a pulley, on a strap down the post."""
     black = metal("34343c", .5, amount=.2)
-    box((.085, .02, .7), (EYE.x, POST.y - .14, EYE.z), black)
+    box((.085, .02, 1.5), (EYE.x, POST.y - .14, .84), black)
     box((.29, .29, .3), (POST.x, POST.y, EYE.z), black, bevel=.008)
-    for z in (EYE.z - .3, EYE.z + .25):
+    for z in (.7, .95, 1.2, 1.45):
         ball(.018, (EYE.x, POST.y - .15, z), steel())
     ring(.07, .018, EYE, brass(), (90, 0, 0))
     ball(.035, EYE - Vector((.07, 0, 0)), brass())

@@ -20,10 +20,8 @@ def storehouse():
             buildings.casing((-2.1, -.9, 0, 2.15), wood(TEAL))
             buildings.boarding((-2.15, -.85, .5, 2), 3)
         for x in (.1, .9):
-            box((.13, .02, 3.3), (x, -.03, 2.2), plaster("c0a484"))
             tube([(x, .2, HEIGHT + .1), (x, -.15, HEIGHT + .1), (x, -.18, 4.2), (x, -.36, 4.12), (x, -.4, 4.3)], .03,
                  iron())
-        boxes([((.8, .02, .07), (.5, -.025, .8 + i * .43)) for i in range(8)], plaster("c0a484"))
         props.windmill(5, at=(2.1, 3, HEIGHT - .3), scale=.5)
         props.pipe_run([(-2.2, 1, 4), (-2.2, 1, 5.1), (-1.9, 1, 5.3), (-1.9, 1, 5.7)], .1, "copper")
         cylinder(.25, .2, (-1.9, 1, 5.75), copper(), top=.02)
@@ -33,7 +31,22 @@ def storehouse():
 @model
 def ladder():
     """Leans between the storehouse's hooks when given the same place and turn."""
-    items.escalera(rungs=11, at=(.5, -1.15, 0), turn=(-9.5, 0, 0), scale=(1.55, 1.4, 1.44))
+    items.escalera(at=(.5, -1.15, 0), turn=(-9.5, 0, 0), scale=1.58)
+
+
+@model
+def inner_ladder(rungs):
+    """The storehouse's own ladder down from its hatch: sawn rails with flat treads nailed across, grey with age, so
+    that nobody takes it for the lashed one leaning outside."""
+    grey, height = wood(None, "48403a", "a09484"), rungs * .3 + .1
+    with seeded("inner ladder"):
+        for x in (-.25, .25):
+            box((.075, .04, height), (x, 0, height / 2), grey, bevel=.008)
+        for i in range(rungs):
+            z = .2 + i * .3
+            box((.62, .03, .085), (0, -.035, z), grey, bevel=.006, turn=(0, U(-2, 2), 0))
+            for x in (-.25, .25):
+                ball(.01, (x, -.052, z), iron())
 
 
 def behind(foot):

@@ -109,7 +109,7 @@ def disco(m):
         for angle in (130, 310):
             m.tube([(x, -.2, z) for x, z in arc(radius, angle - 17, angle + 17, steps=8)],
                    [.02, .08, .14, .2, .24, .2, .14, .08, .02], SHEEN, 0, depth=.3)
-    m.ring(12.4, .2, SHEEN)
+    m.ring(12.4, .2, SHELLAC)
     m.plate(circle(5), .4, RED_INK, holes=[circle(.5)])
     m.ring(4.5, .16, GOLD, (0, -.2, 0))
     m.rivets([(-2.4, -2), (1.3, -2.4)], -.2, 1.05, PAPER)

@@ -30,20 +30,20 @@ POSES = {
     "bola": (FLAT, 0, 1), "botas": ((10, 8), 0, 1), "botellon": (STANDING, 0, 1.1),
     "bverde": ((12, -20), 0, 1.15), "carbon": ((20, 0), 0, 1), "cizalla": (FLAT, 45, 1.45),
     "crisol": ((34, 12), 0, 1), "disco": ((-8, -14), 8, 1), "emblema": ((4, -10), 0, 1),
-    "escalera": ((6, -10), 24, 1.25), "estrella": ((4, -8), 0, 1), "flauta": ((-8, -6), 45, 1.4),
+    "escalera": ((6, -10), 42, 1), "estrella": ((4, -8), 0, 1), "flauta": ((-8, -6), 45, 1.4),
     "fosforos": ((12, -24), 16, 1.15), "fundido": ((34, 12), -12, 1), "gancho": (FLAT, 28, 1.1),
     "ganzua": (FLAT, 22, 1.15), "gata": (STANDING, 0, 1.05), "guantes": ((4, 0), 0, 1),
     "hacha": (FLAT, 46, 1.55), "herramienta": (FLAT, 45, 1.3), "lingote": ((-24, -22), -20, 1),
     "llavec": (FLAT, -45, 1.15), "llavem": (FLAT, -45, 1.15), "llavemetal": (FLAT, -45, 1.1),
     "llaveo": (FLAT, -45, 1.25), "llavep": (FLAT, -45, 1), "llaveverde": (FLAT, -45, 1.15),
-    "maderac": ((2, -14), -36, .9), "martillo": ((10, -22), 38, 1.1), "mecha": (FLAT, 0, 1),
+    "maderac": ((2, -14), -30, 1), "martillo": ((10, -22), 38, 1.1), "mecha": (FLAT, 0, 1),
     "oro": ((20, 0), 0, 1), "polea": ((6, -22), 14, 1.2), "polvora": ((16, 0), 0, 1.1),
     "revolver": ((6, 12), 28, 1), "ron": (STANDING, 24, 1.25), "salvavidas": ((8, -10), 0, 1),
     "segueta": (FLAT, -38, 1), "soga": (FLAT, 14, 1.05), "soplador": ((36, 8), -38, 1),
     "soplete": (STANDING, 0, 1), "sombrilla": ((10, 0), 28, 1), "taladro": ((8, 10), -42, 1),
     "tijeras": (FLAT, 40, 1.2), "tuberia": ((-12, 24), 0, 1),
 }
-OPTIONS = {"escalera": {"rungs": 4}, "soplete": {"lit": True}}
+OPTIONS = {"soplete": {"lit": True}}
 SHARE_OF_SQUARE = {"llavep": .82, "llavem": .95}
 
 

@@ -88,8 +88,9 @@ def gata(m):
 
 
 @item
-def escalera(m, rungs=8):
-    """A lashed wooden ladder, 30 cm to the rung."""
+def escalera(m):
+    """A lashed wooden ladder of ten rungs, 30 cm apart."""
+    rungs = 10
     for side in (-1, 1):
         m.box((7.5, 6, rungs * 30 + 8), (side * 22, rungs * 15 + 4), OAK, 1)
     for i in range(rungs):

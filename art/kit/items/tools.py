@@ -125,12 +125,12 @@ def tijeras(m):
 
 @item
 def maderac(m):
-    """Three sawn planks, stacked askew and tied with a strap."""
-    for i, lean in enumerate((9, -2, -13)):
-        plank = m.at((i - 1, -i * 2.7, (1 - i) * -1.5), lean=lean * 1.5)
-        plank.plate([(-26, -4.5), (25, -4.5), (26.5, -1), (22, 0), (26, .8), (25.5, 4.5), (-25, 4.5), (-26.5, 1)],
-                    2.5, PINE)
+    """Three sawn planks, edge to edge and a little askew, tied near each end with a strap."""
+    board = [(-26, -4.5), (25, -4.5), (26.5, -1), (22, 0), (26, .8), (25.5, 4.5), (-25, 4.5), (-26.5, 1)]
+    for i, (shift, lean) in enumerate(((-2.5, 1.2), (2, -.8), (-.5, 1.5))):
+        plank = m.at((shift, (i - 1) * .5, (1 - i) * 10.2), lean=lean)
+        plank.plate([(x * (-1) ** i, z) for x, z in board], 2.5, PINE)
         plank.rivets([(-22, -2), (-22, 2), (20, 2.4)], -1.3, .7, IRON)
         plank.at((8 - 9 * i, -1.2, 1), scale=(2, 1, 1)).ring(.8, .2, WALNUT)
-    for x in (-1.2, 1.2):
-        m.tube([(x, 2, -7), (x, 2, 7), (x, -7.5, 7), (x, -7.5, -4)], 1, DARK_LEATHER, 2, closed=True)
+    for x in (-15, 14):
+        m.tube([(x, 2.4, -15.6), (x, 2.4, 15.4), (x, -2.6, 15.4), (x, -2.6, -15.6)], 1, DARK_LEATHER, 1.5, closed=True)
