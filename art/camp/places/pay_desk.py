@@ -64,7 +64,8 @@ def _escutcheon():
             extrude([(.0425, .017), (.0635, .024), (.059, -.002)], .002, (0, -.001, 0), engraved)
     stain = [(x * U(.019, .022), z * (.03 if z > 0 else U(.055, .08))) for x, z in circle(1, 26)]
     extrude(stain, .001, (0, -.0075, 0), material("3c1c0c", "7c4018", 30))
-    extrude(circle(.018, 16, (0, .008), -58, 238) + [(-.016, -.045), (.016, -.045)], .001, (0, -.009, 0),
+    # The key's shank goes into the round of the keyhole, about which it turns.
+    extrude(circle(.018, 16, (0, 0), -58, 238) + [(-.016, -.053), (.016, -.053)], .001, (0, -.009, 0),
             plain("080404"))
 
 
