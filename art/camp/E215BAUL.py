@@ -20,10 +20,11 @@ for x, y, turn in ((-.9, 4.75, 20), (-.83, 4.95, 70), (.8, 4.6, -30), (.78, 4.9,
     box((.19, .1, .09), (x, y, .045), stone("a08058", "d0b080", 1.5), turn)
 lock = cam.fit(padlock(turn=(-12, 0, 8)), room.box("e2015candado.png"), DISTANCE - .04, fill=.98)
 
-# The open trunk fades in without its lid, and the raised lid is there at once above it, so that neither the closed
-# lid nor the bricks show through the raised one.
+# The open trunk fades in without its lid, and the raised lid is there at once above it. That picture also holds the
+# open trunk wherever the closed lid was, so that the closed lid goes the moment the raised one comes, and never shows
+# through what is under it.
 turning = Euler((0, 0, math.radians(TRUNK["turn"]))).to_matrix()
 raised = trunk_lid(100, at=foot + turning @ Vector((0, DEPTH / 2, BODY + .004)), turn=TRUNK["turn"])
 room.patch("e215abierto.jpg", hide(part(trunk, "lid")))
-room.cutout("e215tapa.png", raised, over="e215abierto.jpg")
+room.patch("e215tapa.png", hide(part(trunk, "lid")), show(raised))
 room.sprite("e2015candado.png", lock)

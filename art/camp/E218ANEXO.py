@@ -1,6 +1,6 @@
 """The annex where the miners were paid, and the desk that is still locked."""
 from camp.places.parlour import annex_paper
-from camp.places.pay_desk import WELL, pay_desk, pigeonholes
+from camp.places.pay_desk import fittings, pay_desk, pigeonholes
 from kit.studio import *
 
 WALL = 4.35
@@ -38,11 +38,9 @@ spot((-.4, 1.2, 2.6), foot + Vector((0, .2, .7)), "ffdca8", 150, 50, size=.2)
 spot((.2, 2.2, 2.5), top - Vector((0, 0, .15)), "ffd49c", 70, 55, size=.2)
 fill((1.2, 2, 1.2), (1.72, 3.25, .3), "ffd8a0", 8, .5)
 
-# The rope and the flute, propped against the back of the well to be seen over its front.
-inside = foot + Vector((0, .3, WELL))
-rope = items.soga(at=inside + Vector((.32, .02, .03)), turn=(-38, 0, 8), scale=.85)
-flute = items.flauta(at=inside + Vector((-.4, -.02, .01)), turn=(-30, 62, 0))
+# Under the lid, the well holds what its close-up shows; the rope and the flute, which are taken, lie only there.
+with group(foot):
+    fittings()
 
 # The raised lid is foreshortened to stay within its picture.
-room.patch("e218abierto.jpg", move(part(desk, "lid"), turn=(-118, 0, 0), scale=(1, .45, 1)), show([rope, flute]),
-           feather=2)
+room.patch("e218abierto.jpg", move(part(desk, "lid"), turn=(-118, 0, 0), scale=(1, .45, 1)), feather=2)

@@ -40,7 +40,7 @@ props.chair(at=table + Vector((.75, .3, 0)), turn=-60)
 props.chair("pine", at=table + Vector((-.75, -.1, 0)), turn=70)
 props.rug(2.2, 1.3, at=table + Vector((0, -.2, .04)), turn=-8)
 props.hat("sombrero", at=table + Vector((.85, .35, .98)), turn=(20, -15, 0), scale=.85)
-props.trunk("7a4428", at=cam.on(505, 312), turn=-30, scale=.85)
+nature.boulder(cam.on(500, 316), (.7, .55, .5), colours=ROCK)  # the corner stays bare of anything that could be taken
 props.sack(label="$", at=cam.on(188, 250))
 props.crate(label="BANCO", at=cam.on(108, 244), turn=12)
 lamp(table + Vector((-.9, -1.2, 1.8)), "ffa050", 260, .15).visible_glossy = False

@@ -1,5 +1,5 @@
 """The lookout's camp: 412 days chalked up, a hill of bean tins, and a horn for listening through the rock."""
-from grotto.places import airbrush, hoard
+from grotto.places import airbrush
 from grotto.places.murals import CHALK, mural
 from ink.pen import drawing
 from kit.studio import *
@@ -29,10 +29,8 @@ def days(pen, count=412):
 
 mural(cam, wall, (days, 258, 92, 196, CHALK, dict(turn=2)))
 
-hoard.Mound(cam.at(434, 200, 9), 1.5, 3.1, .045)
-lamp(cam.at(436, 110, 7), "ffd070", 90, .1)
-airbrush.glints(((431, 116, 9), (428, 88, 6)))
-airbrush.aura((431, 130, 60, 120), "ffc040", .14)
+# The crack that the lookout keeps his ear to opens on the dusk outside, and holds nothing to take.
+airbrush.aura((431, 130, 60, 120), "ffb080", .05)
 bell, ear = cam.at(412, 136, 5), cam.at(334, 176, 5.2)
 with group(bell) as horn:
     horn.rotation_euler = (ear - bell).to_track_quat("Z", "Y").to_euler()

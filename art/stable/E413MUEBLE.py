@@ -1,4 +1,6 @@
 """The back room's cabinet: a parasol left open on the sideboard, and the goldsmith's letter among his wares."""
+import numpy as np
+
 from kit.scene import points
 from kit.studio import *
 from stable.places.staging import view_of
@@ -39,8 +41,37 @@ with inside(stage):
     with group((.28, -.27, SHELVES[1] + .145), (-14, 0, 8)):
         decal(handwritten("#d4bc8c", "#a01818"), .4, (0, 0, 0), curl=.02)
 
-# Leant against the wall with its crook on the sideboard, so that it stands clear of the way back.
-parasol = cam.fit(items.sombrilla(turn=(0, -30, -20)), room.box("e413sombrilla.png").part(.3, .02, 1, 1),
-                  depth=cam.depth(cam.on(140, 218, COUNTER)), fill=.92)
-parasol.location.z += COUNTER + .004 - points(parasol)[:, 2].min()
+# Left open to dry and laid on its side on the sideboard, resting on the rim of its canopy and the end of its crook, with
+# the canopy towards the lady and turned a little away, so that its ribs show. It keeps clear of the way back.
+BOX, HEADING, SPIN = room.box("e413sombrilla.png").part(.36, .08, .97, .96), 50, 90
+SIDEBOARD = -.36  # the middle of the sideboard's depth, in front of the wall
+upright = items.sombrilla(turn=SPIN)
+along = points(upright)
+remove(upright)
+
+
+def sag(tip):
+    """How far the canopy's lowest point lies below the crook's, with the shaft tipped `tip` degrees off upright."""
+    x, z = along[:, 0], along[:, 2]
+    low = z * math.cos(math.radians(tip)) - x * math.sin(math.radians(tip))
+    return low[z > .45].min() - low[z < .3].min()
+
+
+# Tipped until the rim of its canopy comes down as low as its crook, it rests on both.
+least, most = 20, 89
+for _ in range(30):
+    tip = (least + most) / 2
+    least, most = (tip, most) if sag(tip) > 0 else (least, tip)
+with inside(stage), group(turn=(0, tip, HEADING)) as parasol:
+    items.sombrilla(turn=SPIN)
+# Fitted to its box, and set down on the serape over the middle of the sideboard.
+to_stage = stage.matrix_world.inverted()
+for _ in range(4):
+    seen = cam.box_of(parasol)
+    parasol.scale *= .97 * min(BOX.height / seen.height, BOX.width / seen.width)
+    seen = cam.box_of(parasol)
+    parasol.location.x += cam.metres(BOX.x - seen.x, cam.depth(parasol.matrix_world.translation))
+    rest = np.array([to_stage @ Vector(point) for point in points(parasol)])
+    parasol.location += Vector((0, SIDEBOARD - (rest[:, 1].min() + rest[:, 1].max()) / 2,
+                                COUNTER + .006 - rest[:, 2].min()))
 room.cutout("e413sombrilla.png", parasol, shadow=.9)

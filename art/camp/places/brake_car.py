@@ -37,7 +37,7 @@ def _locker():
     extrude(corners(case), .03, (0, .015, 0), body, holes=[corners(LOCKER)])
     extrude(corners(case), .6, (0, .33, 0), body, holes=[corners(LOCKER)])
     rim(LOCKER, 0, brass(), .03)
-    recess(LOCKER, .3, material("a89468", "e0d0a0"))
+    recess(LOCKER, .3, wood(None, "1c140e", "4c3a28"))  # dark, for the boots to stand out in it, and to hold no glare
     rounded((.9, .72, .08), PLAN.at(226, 122, .33), iron(.4))
     rivets([PLAN.at(x, 208).xz for x in (191, 272)], 0, closed=False)
     with inside(hatch(LOCKER, painted(OXIDE, .16), "bottom", "locker")[1]):

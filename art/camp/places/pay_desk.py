@@ -1,6 +1,7 @@
 """The paymaster's desk. Its lock is laid out in the canvas pixels of its close-up."""
 from ink import emblems
-from kit import game
+from ink.pen import drawing
+from kit import game, props
 from kit.core import *
 
 from .plan import Plan
@@ -9,6 +10,7 @@ PLAN = Plan(420, 386)
 HALF, FRONT, BACK, DEPTH = .8, .99, 1.03, .44
 KEYHOLE = (243.75, 68.6)
 WELL = .9  # the top of the baize in the well
+INSIDE, WELL_FRONT, WELL_BACK = HALF - .075, .04, DEPTH - .05  # the well's inner faces: either side, front and back
 FACING = (90, 0, 0)
 
 
@@ -62,7 +64,8 @@ def _escutcheon():
             extrude([(.0425, .017), (.0635, .024), (.059, -.002)], .002, (0, -.001, 0), engraved)
     stain = [(x * U(.019, .022), z * (.03 if z > 0 else U(.055, .08))) for x, z in circle(1, 26)]
     extrude(stain, .001, (0, -.0075, 0), material("3c1c0c", "7c4018", 30))
-    extrude(circle(.018, 16, (0, .008), -58, 238) + [(-.016, -.045), (.016, -.045)], .001, (0, -.009, 0),
+    # The key's shank goes into the round of the keyhole, about which it turns.
+    extrude(circle(.018, 16, (0, 0), -58, 238) + [(-.016, -.053), (.016, -.053)], .001, (0, -.009, 0),
             plain("080404"))
 
 
@@ -98,6 +101,71 @@ def _well():
           [((.03, DEPTH - .06, .3), (side * (HALF - .06), DEPTH / 2, .84)) for side in (-1, 1)] +
           [((HALF * 2 - .1, DEPTH - .06, .02), (0, DEPTH / 2, WELL - .012))], planks)
     box((HALF * 2 - .16, DEPTH - .1, .004), (0, DEPTH / 2 + .01, WELL - .002), cloth("2e4a36"))
+
+
+@drawing(500, 200, washes=True)
+def _stains(pen):
+    """Where the baize was rubbed by pay bags, and ink was spilt on it."""
+    for x, y, radius in ((250, 120, 34), (90, 60, 18), (420, 150, 22), (330, 30, 12), (170, 170, 16), (60, 150, 10)):
+        pen.wash([(x + u * U(.7, 1.3), y + v * U(.5, .9)) for u, v in circle(radius, 22)], (18, 26, 18), .16, 5)
+
+
+@drawing(200, 200, washes=True)
+def _blots(pen):
+    """A blotter's page: the mirrored ghosts of signatures, and the dabs of a pen wiped on it."""
+    for y in range(30, 190, 26):
+        x = U(20, 60)
+        pen.line([(x + k * 11, y + 5 * math.sin(k * U(1.1, 1.7))) for k in range(int(U(6, 13)))], U(1.2, 2))
+    for x, y, radius in ((150, 60, 10), (60, 150, 7), (130, 160, 5), (170, 120, 4)):
+        pen.wash([(x + u * U(.7, 1.3), y + v * U(.7, 1.3)) for u, v in circle(radius, 14)], (30, 34, 70), .5, 2)
+
+
+def fittings(inside=INSIDE, front=WELL_FRONT, back=WELL_BACK):
+    """What the paymaster kept in the well besides the pay, on its stained baize: the pay rolls never paid out, in a
+    walnut compartment at the left; at the right the ledger, and a blotter with the last coins and the pen. The
+    arguments are the well's inner faces, its sides at either hand and its front and back boards, for a desk that is
+    drawn narrower or deeper than it is."""
+    decal(_stains((1500, 600), (24, 34, 24)), inside * 2, (0, (front + back) / 2, WELL + .001), (-90, 0, 0),
+          height=back - front)
+    walnut, gilt = polished("2c160c", "8c5830", 2), plain("d0a060", .4)
+    left, right, cross = -.68 * inside, .645 * inside, front + .585 * (back - front)
+    for size, centre in (((.018, back - front, .05), (left, 0, 0)), ((.018, back - front, .05), (right, 0, 0)),
+                         ((inside - right, .016, .04), ((inside + right) / 2, cross, 0))):
+        x, y = centre[0], centre[1] or (front + back) / 2
+        box(size, (x, y, WELL + size[2] / 2), walnut, bevel=.004)
+        box((size[0] + .002, size[1], .003), (x, y, WELL + size[2] + .001), gilt)
+
+    with group(((left - inside) / 2, 0, WELL)):
+        for i, (x, z) in enumerate(((-.04, .019), (0, .019), (.04, .019), (-.02, .054), (.02, .054))):
+            length = U(.15, .19)
+            end = back - .004 - U(0, .012)
+            rod((x, end - length, z), (x, end, z), .019, paper(("c0b088", "b0a078", "c8b890")[i % 3]))
+            for band in (.25, .75):
+                y = end - length * band
+                rod((x, y - .006, z), (x, y + .006, z), .0196, paper("8c3020"))
+
+    middle = (inside + right) / 2
+    with group((middle, (cross + back) / 2 + .005, WELL), (0, 0, 3)):
+        cover = material("2a140c", "5a3020", 12, .8)
+        box((.135, .2, .004), (0, 0, .002), cover)
+        box((.128, .192, .028), (.003, -.002, .018), paper("d8c8a0"))
+        box((.135, .2, .004), (0, 0, .034), cover)
+        box((.07, .09, .001), (.008, .03, .0365), paper("b8a880"))
+        boxes([((.056, .0015, .0005), (.008, .03 + k * .012, .0372)) for k in (-2, -1, 0, 1, 2)], plain("4a3a2a"))
+        box((.018, .2, .036), (-.066, 0, .018), leather("2c1810"), bevel=.006)
+        extrude([(0, 0), (.035, 0), (0, .035)], .002, (-.0675, -.1, .0365), plain("b08840", .4, .8), (-90, 0, 0))
+        box((.007, .05, .001), (.02, -.12, .0362), cloth("9a2420"), turn=(0, 0, 8))
+    with group((middle, (cross + front) / 2, WELL)):
+        wide, long = inside - right - .02, cross - front - .02
+        box((wide, long, .003), (0, 0, .0015), paper("a88078"))
+        decal(_blots((400, 400), (40, 44, 80)), wide - .02, (0, 0, .0032), (-90, 0, 0), height=long - .02)
+        silver = metal("a09c90", .28, "4c4838", .4, 9, 1)
+        for x, y, count in ((-.035, .03, 6), (-.005, .045, 9), (-.02, .0, 4), (.035, .02, 3), (.0, -.03, 1)):
+            for k in range(count):
+                cylinder(.0125, .0022, (x + U(-.0012, .0012), y + U(-.0012, .0012), .003 + k * .0024), silver)
+        rod((-.06, -.07, .008), (.05, .06, .008), .0045, wood("3c2010", scale=6))
+        rod((.05, .06, .008), (.062, .074, .006), .0028, steel())
+    props.cobweb(.6, "left", at=(-inside + .002, back - .002, WELL + .09), turn=(90, 0, 180), scale=.15)
 
 
 @model

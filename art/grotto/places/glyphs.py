@@ -87,6 +87,9 @@ def tallies(pen):
 
 @drawing()
 def blast(pen):
-    """The mark on a keg of powder."""
-    pen.solid(paths.polygon(*(paths.polar(50, 50, reach, i * 20)
-                              for i, reach in enumerate((49, 21, 39, 19, 47, 22) * 3))))
+    """The mark on a keg of powder, drawn in strokes as chalk is: a keg, and a burst about it. A solid star would
+    shine like something dropped."""
+    pen.line(paths.polygon(*(paths.polar(50, 50, reach, i * 20)
+                             for i, reach in enumerate((49, 31, 43, 29, 47, 32) * 3))), 5)
+    pen.line(paths.rounded(39, 37, 22, 27, 7), 4.5)
+    pen.lines("39,46 61,46; 39,55 61,55", 3.5)
