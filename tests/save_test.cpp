@@ -275,21 +275,32 @@ TEST(Save, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstPlaysOn) {
     EXPECT_NO_THROW(player.start());
 }
 
-TEST(Save, ANewerRecordTakesThePlaceOfOneStillWaitingAndARoomIsSavedAsItIsEntered) {
-    Player player;
-    player.continueIn(Scene::E101ENTRADA, {.holding = {Item::barra}});
-    Saves saves(player.device);
+/// The wagon entered from the station with the bar in the bag, and the save of that held inside its write: the record
+/// entered.
+std::string enterTheWagonWhileSavesAreHeld(Player& player, Saves& saves) {
     saves.hold();
     // Entering the wagon hands its record over before any time passes.
     player.hand().tap({100, 120});
     const std::string entered = player.game().estado.record();
     EXPECT_THAT(saves.handed(), ElementsAre(entered));
     saves.waitUntilHeld();
+    return entered;
+}
 
-    // While that is still being written, the door is forced, and the way back taken.
+void forceTheWagonDoor(const Player& player) {
     player.hand().wait(SceneManager::changeTime);
     player.hand().select(Item::barra);
     player.hand().tap({190, 170});
+}
+
+TEST(Save, ANewerRecordTakesThePlaceOfOneStillWaitingAndARoomIsSavedAsItIsEntered) {
+    Player player;
+    player.continueIn(Scene::E101ENTRADA, {.holding = {Item::barra}});
+    Saves saves(player.device);
+    const std::string entered = enterTheWagonWhileSavesAreHeld(player, saves);
+
+    // While that is still being written, the door is forced, and the way back taken.
+    forceTheWagonDoor(player);
     player.hand().wait(Game::saveDelay);
     player.hand().tap(Player::backArrow);
     player.hand().wait(SceneManager::changeTime);
@@ -307,15 +318,8 @@ TEST(Save, ClosingWaitsForTheWriteUnderWayAndWritesOnlyWhatIsNotOnDiskYet) {
         Player player;
         player.continueIn(Scene::E101ENTRADA, {.holding = {Item::barra}});
         Saves saves(player.device);
-        saves.hold();
-        player.hand().tap({100, 120});
-        const std::string entered = player.game().estado.record();
-        saves.waitUntilHeld();
-        if (changedSince) {
-            player.hand().wait(SceneManager::changeTime);
-            player.hand().select(Item::barra);
-            player.hand().tap({190, 170});
-        }
+        const std::string entered = enterTheWagonWhileSavesAreHeld(player, saves);
+        if (changedSince) forceTheWagonDoor(player);
         const std::string closing = player.game().estado.record();
         // Let go once the closing save has handed its record over, which it must not write before the older one.
         saves.letGoOn(closing);

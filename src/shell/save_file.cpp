@@ -40,7 +40,10 @@ public:
         std::string name = beside.string() + std::string(draftPrefix) + "-XXXXXX";
         const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
         if (descriptor < 0) fail(beside.parent_path());
-        return {File(name, descriptor), name};
+        File file(name, descriptor);
+        // As readable as the saves have always been.
+        if (::fchmod(descriptor, 0644) != 0) fail(name);
+        return {std::move(file), name};
     }
 
     File(File&& other) noexcept : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
