@@ -57,12 +57,17 @@ def open_box(upside_down=False):
                       [((.05, 2 * y, .098), (side * (x + .025), 0, z)) for side in (-1, 1)], mat, bevel=.008)
             for across, up in ((1, 1), (1, -1), (-1, 1), (-1, -1)):
                 with group((across * (x + .052), up * (y + .052), WALL), scale=(-across, -up, 1)):
-                    extrude([(0, 0), (.15, 0), (.17, .023), (.15, .046), (.046, .046), (.046, .15), (.023, .17),
-                             (0, .15)], .006, (0, 0, .002), iron(.35, 6), (-90, 0, 0))
-                    for spot_at in ((.023, .023), (.13, .023), (.023, .13)):
-                        ball((.009, .009, .006), (*spot_at, .005), brass(), sides=12)
+                    _corner_iron()
                     box((.035, .035, WALL - .02), (.066, .066, -WALL / 2 - .01), sides)
     return cam
+
+
+def _corner_iron():
+    """An iron corner bent over the rim, with its three brass rivets."""
+    extrude([(0, 0), (.15, 0), (.17, .023), (.15, .046), (.046, .046), (.046, .15), (.023, .17), (0, .15)], .006,
+            (0, 0, .002), iron(.35, 6), (-90, 0, 0))
+    for spot_at in ((.023, .023), (.13, .023), (.023, .13)):
+        ball((.009, .009, .006), (*spot_at, .005), brass(), sides=12)
 
 
 @model
@@ -83,10 +88,7 @@ def crate(words="JEREZ", height=.5):
         box((2 * x, 2 * y, .03), (0, 0, height - WALL - .015), sides)
         for across, up in ((1, 1), (1, -1), (-1, 1), (-1, -1)):
             with group((across * (x + .052), up * (y + .052), height), scale=(-across, -up, 1)):
-                extrude([(0, 0), (.15, 0), (.17, .023), (.15, .046), (.046, .046), (.046, .15), (.023, .17),
-                         (0, .15)], .006, (0, 0, .002), iron(.35, 6), (-90, 0, 0))
-                for spot_at in ((.023, .023), (.13, .023), (.023, .13)):
-                    ball((.009, .009, .006), (*spot_at, .005), brass(), sides=12)
+                _corner_iron()
                 # down the two outer faces of the corner
                 box((.15, .006, .16), (.075, 0, -.08), iron(.35, 6))
                 box((.006, .15, .16), (0, .075, -.08), iron(.35, 6))
