@@ -41,7 +41,7 @@ def _reaches(box, middle, width, margin=12):
 def _share(phase, slot, slots):
     """A layer's part, 0..1, of something cut by `phase` into slots that repeat every unit."""
     def pull(k):
-        return np.exp(3.5 * np.cos(math.tau * (phase - k / slots)))
+        return np.exp(6 * np.cos(math.tau * (phase - k / slots)))
     return pull(slot) / sum(pull(k) for k in range(slots))
 
 
