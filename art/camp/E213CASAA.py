@@ -1,7 +1,10 @@
 """The rigger's house: the door is nailed up, and the hook takes a rope to the loft."""
+import bpy
+
 from camp.places.clerk_house import clerk_house
 from camp.places.diggings import SLATE, diggings, smokestack, vent
-from camp.places.rigger_house import rigger_house
+from camp.places.rigger_house import BAR, rigger_house
+from kit.scene import points
 from kit.studio import *
 
 cam = Camera(height=1.9, horizon=199)
@@ -16,10 +19,24 @@ props.drum(at=cam.on(102, 300))
 vent(cam, 26, 280, .5, 70)
 nature.outcrop(cam.on(-25, 352), .9, colours=SLATE)
 
-depth = foot.y - .4
-hook = cam.fit(items.gancho(), (289, 101, 52, 42), depth, fill=1, stretch=True)
+# The grapple hangs from the bar below the loft's sill by two of its prongs, their points down behind the bar; the
+# third points out. Tilted so that the bar is above its weight.
+bar = foot + Vector((0, -.3, BAR))
+with group(turn=(17, 0, 0)) as tilt:
+    hook = items.gancho(turn=(0, 0, 36), scale=2.6)
+bpy.context.view_layer.update()
+cloud = points(hook)
+prong = Vector(cloud[cloud[:, 2].argmax()])
+tilt.location = bar + Vector((0, 0, .028 + 2 * .034)) - prong  # The bar's radius, and the prong's thickness over it.
+cloud = points(hook)
+tail = Vector(cloud[cloud[:, 2].argmin()])
+tilt.location.x += (289 - cam.project(tail)[0]) * (tail - cam.eye).y / cam.focal
+cloud = points(hook)
+tail = Vector(cloud[cloud[:, 2].argmin()])
+depth = cam.depth(tail)
 with group() as rope:
-    props.rope([cam.at(x, y, depth) for x, y in ((289, 114), (290, 160), (288, 215), (290, 252), (296, 267))], .05)
+    props.rope([tail + Vector((0, 0, .06))] + [cam.at(x, y, depth) for x, y in ((290, 160), (288, 215), (290, 252),
+                                                                              (296, 267))], .05)
     for x, y in ((289.6, 140), (289.6, 174), (288.2, 208), (289.2, 242)):
         lump((.1, .1, .08), cam.at(x, y, depth), cloth("d8b878"), smooth=True)
-room.sprite("e213gancho.png", [hook, rope], box=(289, 175.37, 57, 192))
+room.cutout("e213gancho.png", [hook, rope], shadow=.5, box=(289, 175.37, 57, 192))

@@ -2,6 +2,8 @@
 from camp.places.adobe_house import adobe_house
 from camp.places.clerk_house import DOOR, clerk_house
 from camp.places.diggings import diggings
+from camp.places.houses import LOTS
+from camp.places.rigger_house import rigger_house
 from kit.studio import *
 
 DEPTH = 7.5
@@ -12,6 +14,8 @@ diggings(cam, (.5, .8, -.33), 5, clear=[(254, 290, 330, 130)], paths=[[(250, 356
          scorched=[(250, 366, 600, 36)], mesas=[(470, 110, 60)])
 house = clerk_house(at=foot)
 adobe_house(at=foot + Vector((8, 3, 0)), turn=-14)
+# The rigger's house beyond the annex, where it stands in the street.
+rigger_house(at=foot + Vector(LOTS["rigger"][1]) - Vector(LOTS["clerk"][1]), turn=LOTS["rigger"][2])
 props.fence(2.2, "picket", "d8ccb0", at=cam.on(36, 340), turn=(0, 3, 10), scale=.7)
 props.fence(2.2, "picket", "d8ccb0", at=cam.on(472, 340), turn=(-12, 0, -14), scale=.7)
 props.street_lamp(25, at=cam.on(446, 300))

@@ -1,12 +1,14 @@
 """The assayer's storeroom: her still drips into an empty niche, and her recipe is chalked beside it."""
+import bpy
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageDraw
 
 from grotto.places import airbrush
 from grotto.places.storehouse import TEAL, inner_ladder
 from ink import paths
 from ink.pen import Pen
 from kit.studio import *
+from kit.items.finishes import GLASS
 from town.places.notes import handwritten
 
 BACK, BENCH = 2.7, .78
@@ -85,32 +87,75 @@ spot(cam.at(-10, -90, 1.9), cam.at(70, 300, 2.4), "a898ff", 130, 55)
 airbrush.rays((-10, -32), (80, 330), (80, 150), "c8b0ff", .2)
 
 keg = cam.fit(items.polvora(turn=-16, scale=(1.25, 1.25, 1)), room.box("e315barril.png"), on=BENCH, fill=.98)
-bottle = items.botellon(at=stand, scale=(1.13, 1.13, 1.2))
-for piece in family(bottle):  # A lower basket, so that the first pour shows above it.
-    for vertex in piece.data.vertices if piece.type == "MESH" else ():
-        top = max(corner[2] for corner in piece.bound_box)
-        unit = .01 if top < 1 else 1
-        vertex.co.z = np.interp(vertex.co.z / unit, (-1, 6, 20, 40), (-.5, 2.6, 20, 40)) * unit
 
 
-def mixture(file, dark, light):
-    """The liquid's body and surface, filling its box down to the basket's rim."""
-    place, fine = room.box(file), 8
-    y, x = np.mgrid[:place.height * fine, :place.width * fine] / fine
-    across, y = (x + place.left - 221.4) / 21, y + place.top
-    curve, level = np.sqrt((1 - across ** 2).clip(0)), place.top + 3.4
-    body = (abs(across) < 1) & (y > level - 2.8 * curve) & (y < 171.5 + 3.4 * curve)
-    lit = np.where(y < level + 2.8 * curve, 1, .6 * curve ** 2 + .5 * np.exp(-(across + .55) ** 2 * 90))[..., None]
-    pixels = np.dstack((np.add(dark, np.subtract(light, dark) * lit.clip(0, 1)), body * 232))
-    picture = Image.fromarray(pixels.astype("uint8"))
-    for _ in range(int(place.height * .8) - 10):
-        u, v, r = U(8, 38) * fine, U(7, 172 - place.top) * fine, U(.5, 1.2) * fine
-        ImageDraw.Draw(picture).ellipse((u - r, v - r, u + r, v + r), outline=(255, 230, 220, 240), width=3)
-    room.flat(file, picture.filter(ImageFilter.GaussianBlur(2)).reduce(fine // 2))
+def lowered(thing):
+    """A lower basket, so that the first pour shows above it."""
+    for piece in family(thing):
+        for vertex in piece.data.vertices if piece.type == "MESH" else ():
+            top = max(corner[2] for corner in piece.bound_box)
+            unit = .01 if top < 1 else 1
+            vertex.co.z = np.interp(vertex.co.z / unit, (-1, 6, 20, 40), (-.5, 2.6, 20, 40)) * unit
+    return thing
+
+
+BOTTLE = dict(at=stand, scale=(1.13, 1.13, 1.2))
+bottle = lowered(items.botellon(**BOTTLE))
+jug_glass = [piece for piece in family(bottle) if piece.type == "MESH" and piece.data.materials[0] == GLASS.material()]
+
+
+def skin(colour, wall=True):
+    """Liquid seen through the jug's wall, its milky rim and its gleam over a colour that stays deep; or its level,
+    seen through the glass above."""
+    n = Surface("mixture")
+    body = n.add("BsdfPrincipled", {"Base Color": shade(colour, .6 if wall else .85), "Roughness": .1,
+                                    "Specular": .5, "Emission": colour, "Emission Strength": .3 if wall else .7})
+    if not wall:
+        n.output(body.outputs[0])
+        return n.material
+    rim = n.add("LayerWeight", {"Blend": .32}).outputs["Facing"]
+    milk = n.add("BsdfPrincipled", {"Base Color": GLASS.tint, "Roughness": .15}).outputs[0]
+    wall = n.blend(n.between(rim, .08, .7, .05, .75), body.outputs[0], milk)
+    n.output(n.blend(.08, wall, n.add("BsdfGlossy", {"Roughness": .12}).outputs[0]))
+    return n.material
+
+
+def filled(level, colour):
+    """The jug's glass down to the level and the liquid below it; its basket, rope and labels are the jug's own."""
+    jug = lowered(items.botellon(level, colour, **BOTTLE))
+    bpy.context.view_layer.update()
+    own = {piece.data.materials[0] for piece in family(bottle) if piece.type == "MESH"}
+    pieces = [piece for piece in family(jug) if piece.type == "MESH"]
+    wet = [piece for piece in pieces if piece.data.materials[0] not in own]
+    glass = [piece for piece in pieces if piece.data.materials[0] == GLASS.material()]
+    for piece in wet + glass:
+        world = piece.matrix_world.copy()
+        piece.parent = None
+        piece.matrix_world = world
+    remove(jug)
+    return wet, glass
+
+
+def mixture(file, colour):
+    """Filled so that the far rim of the level lies just under the top of its picture."""
+    place, low, high = room.box(file), 0, 1
+    for _ in range(11):
+        level = (low + high) / 2
+        wet, glass = filled(level, colour)
+        far = cam.box_of(wet)
+        remove(wet, glass)
+        low, high = (level, high) if far.top > place.top + 2.2 else (low, level)
+    wet, glass = filled(low, colour)
+    for piece in wet:
+        piece.data.materials[0] = skin(colour)
+        piece.data.materials.append(skin(colour, wall=False))
+        for face in piece.data.polygons:
+            face.material_index = int(face.normal.z > .7)
+    room.patch(file, hide(jug_glass), show(wet, glass), over="e315botellon.png", feather=1)
 
 
 room.cutout("e315barril.png", keg)
 room.cutout("e315botellon.png", bottle, shadow=.6)
-mixture("e315azul.png", (10, 50, 180), (80, 170, 255))
-mixture("e315morado.png", (70, 16, 130), (200, 110, 250))
-mixture("e315rojo.png", (140, 8, 12), (255, 84, 48))
+mixture("e315azul.png", items.BLUE)
+mixture("e315morado.png", items.PURPLE)
+mixture("e315rojo.png", items.CORROSIVE)

@@ -5,6 +5,7 @@ from kit.core import *
 
 HALF, EAVES, RISE, STONE = 3.2, 3.75, 2.45, 2.75
 LOFT = (-.58, .58, 4.04, 5.15)
+BAR = 3.96  # the height of the iron bar below the loft's sill, where a grapple takes hold
 RED, TRIM = "843c2c", "c4b08c"
 
 
@@ -14,9 +15,9 @@ def _loft():
         buildings.casing(LOFT, wood(TRIM), .12, sill=True, crown=False)
         buildings.leaf(.6, 1.1, "barn", "48706c", handle=False, at=(.72, -.08, LOFT[2]), turn=(0, 9, -12))
         buildings.leaf(.6, 1.1, "barn", "48706c", handle=False, at=(-.72, -.08, LOFT[2]), turn=14, scale=(-1, 1, 1))
-    rod((-.66, -.3, 4.07), (.66, -.3, 4.07), .028, steel())
+    rod((-.66, -.3, BAR), (.66, -.3, BAR), .028, steel())
     for x in (-.62, .62):
-        rod((x, -.3, 4.07), (x, -.1, 3.8), .025, iron())
+        rod((x, -.3, BAR), (x, -.1, BAR - .27), .025, iron())
     beam((0, .5, 5.5), (0, -1.1, 5.5), .2, wood())
     for y in (.8, 1.6, 2.4):
         for side in (-1, 1):
@@ -48,5 +49,5 @@ def rigger_house():
         props.wagon_wheel(.42, 0, paint="b08c3c", at=(1.95, -.2, 2.95))
         props.broken_boards(7, .55, at=(-2.15, -.55, .03))
         beam((-1.2, -1.1, 0), (-2.3, -.15, 1.7), .15, wood())
-        props.winch(at=(2.1, -1, 0), turn=-12)
+        props.winch(False, at=(2.1, -1, 0), turn=-12)  # Its cable went up to the loft long ago.
         props.lantern(10, .15, at=(-1.2, -.33, STONE - .28))

@@ -1,6 +1,7 @@
 """Sand that pours from the grotto's roof, and the heaps that it makes."""
 import numpy as np
 from PIL import Image
+from scipy import ndimage
 
 from kit.core import *
 from kit.nature import air, meshes, surfaces
@@ -11,6 +12,8 @@ from kit.room import room
 SAND = "8a5640 bc8658 deac74 f4d29a"
 LIT = "8c5428 d09448 f4c878 fff0c0"
 SHOWN = .86  # the mean opacity of a layer in the game
+GLINT, DUSK, SHADE = "fff6dc", "140c14", 1  # the streaks' shine; the shade of the rock behind the falls, and its depth
+STREAKED = .6  # the density of a fall between its streaks
 
 
 def _stream(x, y, middle, width, foot, seed=None):
@@ -38,7 +41,7 @@ def _reaches(box, middle, width, margin=12):
 def _share(phase, slot, slots):
     """A layer's part, 0..1, of something cut by `phase` into slots that repeat every unit."""
     def pull(k):
-        return np.exp(3.5 * np.cos(math.tau * (phase - k / slots)))
+        return np.exp(6 * np.cos(math.tau * (phase - k / slots)))
     return pull(slot) / sum(pull(k) for k in range(slots))
 
 
@@ -53,8 +56,12 @@ def curtains(layers, falls, run=30):
     each fall (canvas x, width, canvas y where it lands) is shared among those that reach it: cut into short runs, one
     below the other in that order, so that as the dimming passes from layer to layer the runs seem to pour down. The
     dust where it lands is cut into rings, one outside the other, so that it seems to billow out. The layers start
-    short of the roof, so the background takes over as each fades out."""
+    short of the roof, so the background takes over as each fades out.
+
+    The flicker only dims a layer by a sixth, so the layers carry the brightest threads of the falls, and the rock
+    behind them is shaded by the falls' own dust: a layer that dims lets the dark through, and the shimmer shows."""
     boxes = {file: room.box(file) for file in layers}
+    behind = np.zeros((FRAME.height * 2, FRAME.width * 2))
     seeds = [rnd.randrange(99) for _ in falls]
     sharing = [[file for file in layers if _reaches(boxes[file], x, width)] or
                [max(layers, key=lambda file: min(x - boxes[file].left, boxes[file].right - x))] for x, width, _ in falls]
@@ -65,11 +72,17 @@ def curtains(layers, falls, run=30):
         above = math.ceil((box.top - FRAME.top) * 2)
         x, y = np.meshgrid(box.left + np.arange(round(box.width * 2)) / 2,
                            box.top + np.arange(-above, round(box.height * 2)) / 2)
-        colour, cover, whole = np.zeros((*x.shape, 3)), 0 * x, 0 * x
+        colour, cover, whole, falling = np.zeros((*x.shape, 3)), 0 * x, 0 * x, 0 * x
         for (middle, width, foot), seed, files, dusters in zip(falls, seeds, sharing, dusty):
             if file not in files:
                 continue
             own, dense, cloud = _stream(x, y, middle, width, foot, seed=seed)
+            # Streaks finer than the fall's own threads: they catch the light, and the rock shows dark between them.
+            streaks = step(-.35, .45, fractal((x - middle) / 2.4, y / 80, seed=seed + 10, octaves=2))
+            falling = falling + (1 - falling) * dense
+            dense = (dense * (STREAKED + (1.35 - STREAKED) * streaks)).clip(0, 1)
+            threads = (dense / (dense + cloud + 1e-4))[..., None]
+            own = own + (tone(GLINT) - own) * (threads * streaks[..., None] * step(.2, .9, dense)[..., None]) * .75
             # The colour is that of the whole fall even where this layer has none of it, so that no dark edge
             # shows where the game smooths the picture.
             full = 1 - (1 - dense) * (1 - cloud)
@@ -88,11 +101,18 @@ def curtains(layers, falls, run=30):
             cover = cover + (1 - cover) * dense
         colour = np.where(whole[..., None] > 1e-3, colour / whole.clip(1e-6)[..., None], tone(LIT.split()[2]))
         cover *= step(box.width / 2, box.width / 2 - 10, np.abs(x - box.x))
+        row, column = round((y[0, 0] - FRAME.top) * 2), round((box.left - FRAME.left) * 2)
+        seen = behind[max(0, row):row + len(y), column:column + y.shape[1]]
+        seen[:] = np.maximum(seen, falling[max(0, -row):][:len(seen), :seen.shape[1]])
         moving, shown = cover * step(box.top, box.top + 24, y), SHOWN
         layer, roof = (Image.fromarray((np.dstack((colour, alpha)).clip(0, 1) * 255).astype("uint8"))
                        for alpha in (moving, 1 - (1 - cover * shown) / (1 - moving * shown)))
         room.flat(file, layer.crop((0, above, *layer.size)))
         room.overpaint(lambda sheet, at, roof=roof, left=box.left: sheet.alpha_composite(roof, (round(at(left, 0)[0]), 0)))
+    shade = (ndimage.gaussian_filter(behind, 4) * 1.3).clip(0, 1) * SHADE
+    dark = Image.fromarray((np.dstack([np.broadcast_to(tone(DUSK)[i], shade.shape) for i in range(3)] + [shade])
+                            .clip(0, 1) * 255).astype("uint8"))
+    room.overpaints.insert(0, lambda sheet, at: sheet.alpha_composite(dark.resize(sheet.size, Image.LANCZOS)))
 
 
 def distant_fall(cam, x, width, foot, depth, strength=1.):

@@ -112,8 +112,8 @@ def headframe(m, height=7):
 
 
 @prop
-def winch(m):
-    """A geared drum of cable, 1.3 wide and 1.0 high."""
+def winch(m, cable=True):
+    """A geared drum of cable, 1.3 wide and 1.0 high; without its cable the drum is bare."""
     for s in (-1, 1):
         m.box((.14, 1, .12), (s * .45, 0, .06), "wood")
         for y in (-.4, .4):
@@ -121,7 +121,9 @@ def winch(m):
         m.hoop(0, .3, .025, "rust", (s * .33, 0, .62), (0, 90, 0))
     m.rod((-.6, 0, .62), (.62, 0, .62), .03, "iron")
     m.rod((-.32, 0, .62), (.32, 0, .62), .18, "black")
-    m.tube([(-.3 + a * .0068, .19 * cos(a), .62 + .19 * sin(a)) for a in spread(0, 14 * tau, 170)], .021, "rope", False)
+    if cable:
+        m.tube([(-.3 + a * .0068, .19 * cos(a), .62 + .19 * sin(a)) for a in spread(0, 14 * tau, 170)], .021, "rope",
+               False)
     m.put(gear, (.54, 0, .62), 90, radius=.38)
     m.tube([(-.58, 0, .62), (-.58, -.2, .9), (-.8, -.2, .9)], .02, "iron", False)
 
