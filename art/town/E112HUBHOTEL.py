@@ -34,5 +34,7 @@ nature.outcrop(cam.on(505, 345), 1)
 props.wheelbarrow(None, at=cam.on(10, 318), turn=30)
 props.water_tower(at=(-9, -3, 0), legs=3)  # out of sight: its shadow darkens the foreground
 
-# The leaf with the lock swings well back; the other, seen edge-on from here, less, so that both show.
-room.patch("e112abierto.jpg", move(part(store, "door"), turn=76), move(part(store, "door2"), turn=-55))
+# The leaf with the lock swings well back, its bolts drawn out of the keepers; the other, seen edge-on from here,
+# less, so that both show.
+room.patch("e112abierto.jpg", move(part(store, "door"), turn=76), move(part(store, "door2"), turn=-55),
+           hide(part(store, "tongues")))

@@ -1,5 +1,5 @@
 """The cellar's box, holding the drill and the medium key. Its background is the trough's, turned over; the dust, the
-clean, pale prints of what lies in it and a cobweb are its own, laid over that."""
+straw and sawdust it was packed in, the clean, pale prints of what lay in it and a cobweb are its own, laid over it."""
 import math
 
 import bpy
@@ -9,7 +9,10 @@ from PIL import Image, ImageDraw, ImageEnhance, ImageFilter
 
 from kit.scene import family
 from kit.studio import *
-from town.places.open_box import OPENING, open_box
+from town.places.open_box import OPENING, WALL, open_box
+
+# How far in from the rim the foot of the walls lies, seen from the camera's height, as a share of the opening.
+FOOT = ((1 - (1.5 - WALL) / 1.5) / 2,) * 2
 
 
 def polished_up(picture):
@@ -53,29 +56,75 @@ def cobweb(draw, corner, reach, turn):
             draw.line([a, sag, b], (236, 232, 222, 80 + 10 * k), 1)
 
 
+def straw(sheet, centre, spread, count, marks):
+    """A wisp of packing straw: a bed of broken chaff, and over it long dry stalks every which way, thickest at the
+    middle."""
+    height, width = marks.shape
+    bed = Image.new("L", sheet.size)
+    ImageDraw.Draw(bed).ellipse((centre[0] - spread[0] * .55, centre[1] - spread[1] * .55,
+                                 centre[0] + spread[0] * .55, centre[1] + spread[1] * .55), 150)
+    bed = np.asarray(bed.filter(ImageFilter.GaussianBlur(min(spread) * .3)), np.float32)
+    bed *= (.6 + .5 * mottle(sheet.size, 9, int(centre[0]))).clip(0, 1) * (1 - marks)
+    chaff = Image.new("RGBA", sheet.size, (178, 140, 76, 0))
+    chaff.putalpha(Image.fromarray(bed.clip(0, 255).astype("u1")))
+    sheet.alpha_composite(chaff)
+    stalks = Image.new("RGBA", (sheet.width * 2, sheet.height * 2))  # drawn at twice the size, for smooth stalks
+    draw = ImageDraw.Draw(stalks)
+    for _ in range(count):
+        x, y = (rnd.gauss(c, r * .4) for c, r in zip(centre, spread))
+        if not (0 <= x < width and 0 <= y < height) or marks[int(y), int(x)] > 0:
+            continue
+        angle, length, bend = U(0, math.pi), U(24, 70) if rnd.random() < .75 else U(6, 16), U(-.5, .5)
+        points = [(x + length * t * math.cos(angle + bend * t), y + length * t * math.sin(angle + bend * t))
+                  for t in (-.5, -.25, 0, .25, .5)]
+        points, thick = [(px * 2, py * 2) for px, py in points], pick((2, 3, 4, 4, 5))
+        draw.line([(px + 2, py + 3) for px, py in points], (46, 30, 12, 70), thick + 2)
+        draw.line(points, pick(((206, 178, 112), (188, 156, 92), (222, 200, 144), (166, 132, 80), (232, 216, 166)))
+                  + (230,), thick)
+    sheet.alpha_composite(stalks.resize(sheet.size, Image.LANCZOS))
+
+
 def dust(marks):
-    """Years of cellar dust, thickest along the walls, with the clean shapes where the tools have lain."""
+    """Years of cellar dust, thickest along the walls and drifted into the corners, with packing straw and sawdust
+    left in the corners, a cobweb, and the clean, paler shapes where the tools have lain."""
     height, width = marks.shape
     y, x = np.indices(marks.shape, np.float32)
     wall = np.minimum(np.minimum(x, width - x), np.minimum(y, height - y))
-    grain = mottle((width, height), 3, 4) * .07 + mottle((width, height), 11, 5) * .05
-    film = (.32 + .1 * mottle((width, height), 60, 3, octaves=3) + grain + .1 * np.exp(-wall / 14)).clip(0, .7)
+    corner = np.minimum(np.hypot(x, y), np.hypot(width - x, y))
+    corner = np.minimum(corner, np.minimum(np.hypot(x, height - y), np.hypot(width - x, height - y)))
+    grain = mottle((width, height), 3, 4) * .06 + mottle((width, height), 11, 5) * .05
+    film = (.3 + .09 * mottle((width, height), 60, 3, octaves=3) + grain + .16 * np.exp(-wall / 30)
+            + .18 * np.exp(-corner / 90)).clip(0, .68)
     clean = np.asarray(Image.fromarray((marks * 255).astype("u1")).filter(ImageFilter.MaxFilter(5))
                        .filter(ImageFilter.GaussianBlur(1.5)), np.float32) / 255
     rim = np.asarray(Image.fromarray((clean * 255).astype("u1")).filter(ImageFilter.MaxFilter(13))
                      .filter(ImageFilter.GaussianBlur(5)), np.float32) / 255
     # Under each print the boards stayed clean and pale, lighter than the dust round them, which lies a little
     # thicker where it was pushed against the edges.
+    # Dust settles on the bottom: the walls' faces, seen between the rim and their foot, hold little of it.
+    foot = ((x > width * FOOT[0]) & (x < width * (1 - FOOT[0])) & (y > height * FOOT[1]) & (y < height * (1 - FOOT[1])))
+    film *= np.asarray(Image.fromarray((foot * 255).astype("u1")).filter(ImageFilter.GaussianBlur(4)),
+                       np.float32) / 255 * .7 + .3
     alpha = (film + .22 * (rim - clean).clip(0, 1)) * (1 - clean) + .56 * clean
-    colour = [c + (d - c) * clean for c, d in ((150, 228), (140, 198), (124, 152))]
+    colour = [c + (d - c) * clean for c, d in ((168, 228), (156, 198), (136, 152))]
     sheet = Image.fromarray(np.dstack(colour + [alpha * 255]).astype("u1"))
     draw = ImageDraw.Draw(sheet)
-    for _ in range(140):
-        px, py, r = U(0, width), U(0, height), U(.8, 2.2)
-        if marks[int(py) % height, int(px) % width] < .5:
-            draw.ellipse((px - r, py - r, px + r, py + r), pick(((70, 56, 40, 150), (200, 190, 170, 130))))
-    cobweb(draw, (width - 4, 4), 150, 90)
-    cobweb(draw, (4, 4), 90, 0)
+    taken = np.asarray(Image.fromarray((marks * 255).astype("u1")).filter(ImageFilter.MaxFilter(21))) / 255
+    for _ in range(900):  # sawdust, most of it by the walls
+        px, py = U(0, width), U(0, height)
+        if taken[int(py), int(px)] > 0 or rnd.random() > np.exp(-wall[int(py), int(px)] / 70):
+            continue
+        r = U(.7, 1.8)
+        draw.ellipse((px - r, py - r * .8, px + r, py + r * .8), pick(((222, 196, 146, 200), (190, 160, 110, 190),
+                                                                        (96, 78, 56, 130))))
+    # The straw it was packed in: a heap in two corners, a wisp in the others and along one wall, a few stalks loose.
+    for centre, spread, count in (((50, 44), (170, 120), 420), ((width - 54, height - 46), (150, 110), 330),
+                                  ((40, height - 40), (110, 90), 160), ((width - 34, 30), (70, 54), 60),
+                                  ((width / 2 + 110, height - 26), (300, 30), 120), ((width * .35, 46), (220, 40), 24)):
+        straw(sheet, centre, spread, count, taken)
+    draw = ImageDraw.Draw(sheet)
+    cobweb(draw, (width - 4, 4), 170, 90)
+    cobweb(draw, (4, 4), 80, 0)
     return sheet
 
 

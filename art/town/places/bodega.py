@@ -2,7 +2,7 @@
 from ink import emblems
 
 from kit import buildings, props
-from kit.buildings import Door, Window
+from kit.buildings import Window, leaf
 from kit.core import *
 
 GATE = (-1, 1, 0, 2.25)
@@ -24,8 +24,11 @@ def bolt():
         crisp(extrude(outline, .012, (0, 0, 0), enamel("981c14", .05, 6)))
 
 
-def _lock(bolts):
-    rounded((1, .04, 1.16), (0, 0, 0), iron(.4, 2.5), .018)
+def _lock(bolts, keepers):
+    """The lock box, on the leaf that carries it. Its five rods shoot across the meeting edge into keepers on the other
+    leaf, `keepers` to the right of its middle; their tongues, the part "tongues", are drawn back when the gate stands
+    open."""
+    rounded((1, .06, 1.16), (0, .01, 0), iron(.4, 2.5), .018)
     for row in range(-2, 3):
         z = row * PITCH
         box((.8, .01, .17), (0, -.02, z), plain("100c0a"))
@@ -35,25 +38,51 @@ def _lock(bolts):
             ball(.016, (side * .425, -.065, z), brass(), sides=10)
         if bolts:
             bolt(at=(0, -BOLT_OUT, z))
+    with group(name="tongues"):
+        for row in range(-2, 3):
+            rod((.45, -.035, row * PITCH), (keepers + .07, -.035, row * PITCH), .02, steel())
     with group((0, -.02, -.745)):
         lathe([(.2, -.02), (.2, .02), (.185, .035), (.165, .02)], (0, 0, 0), iron(.2), (90, 0, 0), 40)
         cylinder(.17, .018, (0, 0, 0), enamel("e8c468", .06), (90, 0, 0), 40)
         decal(emblems.horseshoe(320, (38, 22, 14), rough=0), .26, (0, -.02, 0))
 
 
-def _gate(gate, rect, bolts):
-    left, right = rect[0], rect[1]
-    leaf = (right - left) / 2
-    for hung, side in zip(gate.leaves, (1, -1)):
-        with inside(hung):
+def _keepers(at):
+    """Five iron staples on the other leaf, one for each rod; `at` is their left edge, level with the middle rod."""
+    for row in range(-2, 3):
+        z = at.z + row * PITCH
+        rounded((.1, .11, .13), (at.x + .05, -.075, z), iron(.3, 4), .014)
+        for dz in (-.045, .045):
+            ball(.013, (at.x + .075, -.13, z + dz), brass(), sides=10)
+
+
+def _gate(rect, bolts):
+    """Two plank leaves, unequal: the lock box stands on the left one, at the middle of the full gate or as far right
+    as it must to stay clear of the hinge, and the narrower right leaf carries its keepers."""
+    left, right, bottom, top = rect
+    lock = LOCK + Vector((max(0, left + .54), 0, 0))
+    meet = lock.x + .535
+    height = top - bottom - .004
+    leaves = []
+    for hinge, width, side, name in ((left, meet - left, 1, "door"), (right, right - meet, -1, "door2")):
+        with group((hinge, .06, bottom), name=name) as hung:
+            leaf(width - .008, height, "plank", GREEN, handle=False, wear=.42, scale=(side, 1, 1))
             for z in (.14, 1.1, 1.75, 2.12):
-                for i in range(round(leaf * 6)):
+                for i in range(round(width * 6)):
                     ball((.022, .016, .022), (side * (.085 + i * .166), -.022, z), iron(.3), sides=8)
-            ring(.11, .016, (side * leaf / 2, -.05, .68), iron(.3), (84, 0, 0))
-            ball(.04, (side * leaf / 2, -.035, .79), iron(.3), sides=10)
-    lock = LOCK + Vector(((left + right) / 2, 0, 0))
-    with inside(gate.leaves[0]), group(lock - gate.leaves[0].location + Vector((0, .02, 0))):
-        _lock(bolts)
+        leaves.append(hung)
+    with inside(leaves[0]):
+        box((.05, .02, height), (meet - left, .03, height / 2), plain("0e0a06"))
+        ring_at = max(lock.x - .5, left + .16) - left
+        ring(.11, .016, (ring_at, -.05, .68), iron(.3), (84, 0, 0))
+        ball(.04, (ring_at, -.035, .79), iron(.3), sides=10)
+        with group(lock - leaves[0].location + Vector((0, .02, 0))):
+            _lock(bolts, meet - lock.x)
+    with inside(leaves[1]):
+        middle = (meet - right) / 2
+        ring(.11, .016, (middle, -.05, .68), iron(.3), (84, 0, 0))
+        ball(.04, (middle, -.035, .79), iron(.3), sides=10)
+        _keepers(Vector((meet + .012 - right, 0, lock.z - bottom)))
     rock = stone("8c7460", "d0b490", 1.2)
     for side, edge in ((-1, left), (1, right)):
         for i in range(6):
@@ -65,9 +94,8 @@ def _gate(gate, rect, bolts):
 @model
 def bodega(bolts=True, lit=False, gate=GATE):
     """The origin is on the ground under the middle of the full gate; it spans x -4.2 to 1.8. Parts: "door",
-    "door2". `gate` narrows the gate's rect where a room needs it clear of something."""
+    "door2" and the lock's "tongues". `gate` narrows the gate's rect where a room needs it clear of something."""
     with seeded("bodega"):
-        rect, gate = gate, Door(gate, "plank", GREEN, double=True, frame=0, handle=False, wear=.42)
         crest = spline([(-1.8, 4.1), (-1.3, 4.25), (-1, 4.8), (0, 5.35), (1, 4.8), (1.3, 4.25), (1.8, 4.1)], 4)
         skyline = [(-4.2, 4.1), *crest]
         buildings.wall(-4.2, 1.8, 0, 4.1, "adobe", MUD, [gate, Window(-2.7, GREEN, bars=True, size=(.8, .9), sill=1.5)],
@@ -79,7 +107,7 @@ def bodega(bolts=True, lit=False, gate=GATE):
         box((5.7, 3, .2), (-1.2, 1.7, 3.7), plaster(MUD))
         for x in (-3.7, -2.9, -2.1):
             rod((x, .2, 3.4), (x, -.5, 3.4), .09, wood())
-        _gate(gate, rect, bolts)
+        _gate(gate, bolts)
         buildings.sign("VINOS", 2.7, .62, "5a2030", "f0d894", at=(0, -.04, 3.1))
         props.keg(at=(0, -.12, 3.9), scale=1.7)
         box((1, .6, .08), (0, -.25, 3.86), wood())
