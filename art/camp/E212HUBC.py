@@ -18,6 +18,9 @@ walk(cam, [(244, 352), (246, 262), (240, 214)], 1.5, seed=1)
 walk(cam, [(240, 214), (176, 196), (104, 176), (52, 163)], 1.3, seed=2, charred=0)
 walk(cam, [(240, 214), (238, 186), (234, 163)], 1.3, seed=3, charred=0)
 walk(cam, [(240, 214), (318, 196), (372, 178), (410, 163)], 1.3, seed=4, charred=0)
+# A hot seam glows under the last planks before each house's steps, so that each walk is seen to arrive.
+for x in (64, 234, 402):
+    lamp(cam.on(x, 170) + Vector((0, 0, .12)), "ff8040", 160, .4).visible_glossy = False
 smokestack(at=cam.on(-14, 118))
 nature.smoke(cam, -14, 42, 80, 83, drift=1.2)
 for x in (20, 150, 300, 420):
