@@ -15,9 +15,12 @@ annex = street + Vector(LOTS["clerk"][1]) + Vector((-3.55, 1.7, 1.3))
 spot(annex + Vector((1.2, -9, 5)), annex + Vector((0, .8, .9)), "ffd49c", 3200, 20, .4)
 # The walk from the street's end forks to the three doors; the planks have burnt through in places.
 walk(cam, [(244, 352), (246, 262), (240, 214)], 1.5, seed=1)
-walk(cam, [(240, 214), (176, 196), (104, 176), (52, 163)], 1.3, seed=2, charred=.25)
-walk(cam, [(240, 214), (238, 186), (234, 163)], 1.3, seed=3, charred=.25)
-walk(cam, [(240, 214), (318, 196), (372, 178), (410, 163)], 1.3, seed=4, charred=.25)
+walk(cam, [(240, 214), (176, 196), (104, 176), (52, 163)], 1.3, seed=2, charred=0)
+walk(cam, [(240, 214), (238, 186), (234, 163)], 1.3, seed=3, charred=0)
+walk(cam, [(240, 214), (318, 196), (372, 178), (410, 163)], 1.3, seed=4, charred=0)
+# A hot seam glows under the last planks before each house's steps, so that each walk is seen to arrive.
+for x in (64, 234, 402):
+    lamp(cam.on(x, 170) + Vector((0, 0, .12)), "ff8040", 160, .4).visible_glossy = False
 smokestack(at=cam.on(-14, 118))
 nature.smoke(cam, -14, 42, 80, 83, drift=1.2)
 for x in (20, 150, 300, 420):
@@ -27,26 +30,29 @@ nature.plant(nature.dead_tree, cam.on(478, 168), 5.5)
 props.buckboard("2c2420", False, True, at=cam.on(455, 232), turn=160)
 props.fire(.7, 120, at=cam.on(432, 236))
 props.fence(3.5, "rail", "2c2420", at=cam.on(-5, 222), turn=(8, 0, 40))
-vent(cam, 112, 204, .6, 70)
+vent(cam, 452, 200, .5, 60)  # off the walks, so that its steam leaves the doors in sight
 vent(cam, 372, 318, .42, 90)
 for x, y, size in ((176, 280, .4), (300, 222, .5)):
     props.fire(size, 40, at=cam.on(x, y))
     nature.smoke(cam, x, y - 8, 70, cam.depth(cam.on(x, y)) + .3, drift=-.4, density=.4)
 for x, y, size in ((200, 244, .5), (140, 262, .35), (330, 262, .4), (330, 326, .4), (365, 212, .7), (150, 214, .5)):
     nature.boulder(cam.on(x, y), (size * 1.6, size, size * .4), colours="18141c 302c34 5c5458")
-# Cinders and ash banked against the houses' footings, where the crust has set round them.
+# Cinders and ash banked against the houses' footings, where the crust has set round them, but swept from the foot of
+# each house's steps, where its walk comes in.
 for x in range(44, 480, 13):
-    size = U(.3, 1)
-    nature.boulder(cam.on(x + U(-5, 5), U(157, 170)), (size * 1.8, size, size * .3), colours="141014 2a2428 4c4448")
+    size, x = U(.3, 1), x + U(-5, 5)
+    if min(abs(x - end) for end in (52, 234, 410)) < 24:
+        continue
+    nature.boulder(cam.on(x, U(157, 170)), (size * 1.8, size, size * .3), colours="141014 2a2428 4c4448")
 nature.outcrop(cam.on(-30, 366), 1.4, colours=SLATE)
 # Ash has drifted over the cooled floes in low grey banks, half burying the cracks.
 ash = material("2e2a28", "7c746c", 3, bump=.6, stain=.4)
-for x, y, size in ((110, 300, .7), (150, 318, .5), (392, 240, .5), (12, 262, .6), (352, 304, .45), (150, 182, .5),
-                   (318, 178, .45), (472, 258, .6), (196, 240, .4), (60, 214, .4), (420, 206, .4), (290, 270, .35)):
+for x, y, size in ((110, 300, .7), (150, 318, .5), (392, 240, .5), (12, 262, .6), (352, 304, .45), (128, 214, .45),
+                   (300, 172, .35), (472, 258, .6), (196, 240, .4), (60, 214, .4), (420, 206, .4), (290, 270, .35)):
     with group(cam.on(x, y), U(0, 180)):
         roughen(lump((size * 1.8, size * U(.8, 1.1), size * .1), (0, 0, -.02), ash, smooth=True), .06 * size, 2.5)
 props.barrel(top="broken", at=cam.on(186, 168), turn=30)
 props.broken_boards(6, .7, at=cam.on(288, 244))
 props.broken_boards(5, .5, at=cam.on(190, 206))
-nature.mist(cam, (240, 172, 640, 30), 15, "d88850", .07)
+nature.mist(cam, (240, 172, 640, 30), 15, "d88850", .035)
 fill(cam.on(240, 185) + Vector((0, 0, .3)), cam.at(240, 90, 21), "ff6828", 500, 8)

@@ -41,8 +41,10 @@ props.chair("pine", at=table + Vector((-.75, -.1, 0)), turn=70)
 props.rug(2.2, 1.3, at=table + Vector((0, -.2, .04)), turn=-8)
 props.hat("sombrero", at=table + Vector((.85, .35, .98)), turn=(20, -15, 0), scale=.85)
 nature.boulder(cam.on(500, 316), (.7, .55, .5), colours=ROCK)  # the corner stays bare of anything that could be taken
-props.sack(label="$", at=cam.on(188, 250))
-props.crate(label="BANCO", at=cam.on(108, 244), turn=12)
+# The gang's takings, stacked against the wall as stores are: the bank's crate with a blank one on it.
+stores = cam.on(108, 244)
+props.crate(label="BANCO", at=stores, turn=12)
+props.crate(label="", at=stores + Vector((.02, .04, .5)), turn=4, scale=.9)
 lamp(table + Vector((-.9, -1.2, 1.8)), "ffa050", 260, .15).visible_glossy = False
 
 boat.skiff(at=cam.on(196, 318, -.16), turn=(5, 0, 16), scale=.72)

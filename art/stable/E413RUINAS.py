@@ -12,9 +12,10 @@ land = nature.desert(cam, "stable", clear=[(300, 220, 200, 160)], mesas=[(450, 1
 with inside(stage):
     ruin = foundry()
     with group(SEAT):
-        # The crucible from the cabin, sunk in the seat to its iron band, its lip to the right and its handle to the left.
+        # The crucible from the cabin, sunk in the seat to its iron band, turned as it lies in the bag: its pouring
+        # lip to the left, between two of the seat's claws and so in profile against the wall, its handle to the right.
         with group() as crucible:
-            items.crisol(at=(0, 0, -.14), turn=172, scale=2.3)
+            items.crisol(at=(0, 0, -.14), turn=-18, scale=2.3)
         with group() as nuggets:
             bright = metal("ffc030", .3, amount=0, metallic=.45)
             for x, y in [*circle(.085, 7), (0, 0)]:
