@@ -190,9 +190,9 @@ void shoot(const Options& options) {
                       [](const Shape& shape) { return shows(shape, "Batras.png") || shows(shape, "Bsaltar.png"); });
     if (options.outline) outlineTouchAreas(game.stage, frame);
     // By default the whole backdrop at scale 2; a window of a given size frames the canvas as the game's own would.
-    const WindowOptions framing = options.windowWidth ? WindowOptions{.width = options.windowWidth,
-                                                                      .height = options.windowHeight}
-                                                      : WindowOptions{.width = 1136, .height = 768, .fitted = backdrop.size};
+    const WindowOptions framing = options.windowWidth
+                                      ? WindowOptions{.width = options.windowWidth, .height = options.windowHeight}
+                                      : WindowOptions{.width = 1136, .height = 768, .fitted = backdrop.size};
     Window window(desktop, framing);
     window.textures().preferFolder(options.pictures);
     require(IMG_SavePNG(window.capture(frame).get(), options.output.c_str()) == 0, "write " + options.output);
