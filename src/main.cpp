@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <iostream>
 
 #include "platform/event_loop.h"
@@ -8,16 +7,6 @@
 namespace {
 
 using namespace malasuerte;
-
-/// Reads "WxH" into the options, or says what is wrong with it.
-std::string readWindowSize(const std::string& text, WindowOptions& window) {
-    const char* const end = text.data() + text.size();
-    const auto [cross, widthError] = std::from_chars(text.data(), end, window.width);
-    const bool wellFormed = widthError == std::errc{} && *cross == 'x' && cross + 1 != end &&
-                            std::from_chars(cross + 1, end, window.height) == std::from_chars_result{end, {}};
-    const auto fits = [](int side) { return side >= 1 && side <= 16384; };
-    return wellFormed && fits(window.width) && fits(window.height) ? "" : "expected a size such as 1136x640";
-}
 
 /// A folder that the game can save in, or one it can make; anything else is refused before the game starts.
 std::string checkDataFolder(const std::string& text) {

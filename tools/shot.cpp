@@ -21,7 +21,7 @@ struct Options {
     std::string scene, output, language = "en", pictures, play;
     std::vector<std::string> flags, items;
     int at = SceneManager::changeTime.count();
-    int windowWidth = 0, windowHeight = 0;
+    std::optional<WindowOptions> window;
     bool outline = false, bare = false, list = false, answers = false;
 };
 
@@ -190,10 +190,8 @@ void shoot(const Options& options) {
                       [](const Shape& shape) { return shows(shape, "Batras.png") || shows(shape, "Bsaltar.png"); });
     if (options.outline) outlineTouchAreas(game.stage, frame);
     // By default the whole backdrop at scale 2; a window of a given size frames the canvas as the game's own would.
-    const WindowOptions framing = options.windowWidth
-                                      ? WindowOptions{.width = options.windowWidth, .height = options.windowHeight}
-                                      : WindowOptions{.width = 1136, .height = 768, .fitted = backdrop.size};
-    Window window(desktop, framing);
+    Window window(desktop,
+                  options.window.value_or(WindowOptions{.width = 1136, .height = 768, .fitted = backdrop.size}));
     window.textures().preferFolder(options.pictures);
     require(IMG_SavePNG(window.capture(frame).get(), options.output.c_str()) == 0, "write " + options.output);
 }
@@ -220,13 +218,7 @@ int main(int argc, char** argv) try {
     app.add_option("--pictures", options.pictures, "A folder of drafts to look in before the game's own pictures");
     app.add_option("--window", "Frame the shot as the game's window of this size, such as 960x640")
         ->type_name("WxH")
-        ->check([&](const std::string& text) {
-            char cross = 0;
-            std::istringstream read(text);
-            const bool fine = read >> options.windowWidth >> cross >> options.windowHeight && cross == 'x' &&
-                              read.eof() && options.windowWidth > 0 && options.windowHeight > 0;
-            return fine ? std::string() : std::string("expected a size such as 960x640");
-        });
+        ->check([&](const std::string& text) { return readWindowSize(text, options.window.emplace()); });
     app.add_flag("--outline", options.outline, "Mark every touch area");
     app.add_flag("--bare", options.bare, "Leave out the HUD and the buttons");
     app.add_flag("--list", options.list, "Print the scene's pictures and touch areas as JSON");

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <charconv>
+
 namespace malasuerte {
 namespace {
 
@@ -26,6 +28,15 @@ SDL_Renderer* openRenderer(SDL_Window* window) {
 }
 
 }  // namespace
+
+std::string readWindowSize(const std::string& text, WindowOptions& window) {
+    const char* const end = text.data() + text.size();
+    const auto [cross, widthError] = std::from_chars(text.data(), end, window.width);
+    const bool wellFormed = widthError == std::errc{} && *cross == 'x' && cross + 1 != end &&
+                            std::from_chars(cross + 1, end, window.height) == std::from_chars_result{end, {}};
+    const auto fits = [](int side) { return side >= 1 && side <= 16384; };
+    return wellFormed && fits(window.width) && fits(window.height) ? "" : "expected a size such as 1136x640";
+}
 
 Display::Display() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -11,6 +11,9 @@ struct WindowOptions {
     Size fitted = canvas.size;  ///< what is always wholly in view
 };
 
+/// Reads "WxH" into the options' size, or says what is wrong with it.
+std::string readWindowSize(const std::string& text, WindowOptions& window);
+
 /// The video system, for as long as it lives. Without a display it refuses to start, unless a video driver was chosen
 /// on purpose (SDL_VIDEODRIVER), as for drawing off screen.
 class Display {
