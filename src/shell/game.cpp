@@ -52,11 +52,13 @@ void Game::noteClue(Flag clue) {
     estado.set(clue);
 }
 
+void Game::salvar() {
+    saveFile_.salvar(estado);
+    watchSaving();
+}
+
 void Game::salvaralsalir(SystemEvent event) {
-    if (event == SystemEvent::applicationSuspend || event == SystemEvent::applicationExit) {
-        salvar();
-        watchSaving();
-    }
+    if (event == SystemEvent::applicationSuspend || event == SystemEvent::applicationExit) salvar();
 }
 
 void Game::keepSaved() {
@@ -97,7 +99,6 @@ void Game::reiniciarjuego() {
     estado = Estado(estado.idioma());
     applyVolumes();
     salvar();
-    watchSaving();
     changeScene(Scene::E000MENU);
 }
 

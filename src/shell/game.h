@@ -35,7 +35,8 @@ public:
     /// A timer that outlives the screen, but not a reset to a new game.
     void after(Ms delay, Action action) { stage.timeline.after(playthrough_, delay, std::move(action)); }
 
-    void salvar() { saveFile_.salvar(estado); }
+    /// Writes the state before it returns, and tells the player if that failed.
+    void salvar();
     void salvaralsalir(SystemEvent event);
     void reiniciarjuego();
     /// Until whatever has been saved in passing is on disk.

@@ -171,14 +171,13 @@ long SaveFile::hand(std::string record, bool urgent) {
     const std::optional<Handed>& latest = waiting_ ? waiting_ : writing_;
     if (latest && latest->record == record) {
         if (!urgent || !waiting_ || !failing_) return latest->number;
-        // The disk may have been freed since the last try.
+        // The disk may have been freed since the last try: a new number has it tried at once.
         waiting_->number = ++handedCount_;
     } else if (!latest && written_ == record) {
         return tried_;
     } else {
         waiting_ = Handed{std::move(record), ++handedCount_};
     }
-    retryNow_ = urgent;
     turn_.notify_all();
     return waiting_->number;
 }
@@ -216,7 +215,7 @@ std::optional<SaveFile::Failing> SaveFile::failing() {
 void SaveFile::writeInTurn() {
     std::unique_lock lock(mutex_);
     while (true) {
-        const auto due = [this] { return stopping_ || (waiting_ && (waiting_->number > tried_ || retryNow_)); };
+        const auto due = [this] { return stopping_ || (waiting_ && waiting_->number > tried_); };
         // A record that has failed waits for its next try, unless a newer one comes first.
         if (waiting_ && waiting_->number <= tried_) {
             turn_.wait_for(lock, retryTime, due);
@@ -226,7 +225,6 @@ void SaveFile::writeInTurn() {
         if (stopping_) return;
         if (!waiting_) continue;
         writing_ = std::exchange(waiting_, std::nullopt);
-        retryNow_ = false;
         lock.unlock();
         const std::optional<Failure> failure = write(writing_->record);
         lock.lock();

@@ -94,7 +94,6 @@ private:
     long tried_ = 0;  ///< the number of the newest record whose write has ended
     std::optional<Failing> failing_;
     int failures_ = 0;
-    bool retryNow_ = false;
     bool stopping_ = false;
     std::thread writer_;
 };
