@@ -6,9 +6,7 @@ from ink.paper import noise as mottle
 from PIL import Image, ImageDraw, ImageEnhance, ImageFilter
 
 from kit.studio import *
-from town.places.open_box import OPENING, WALL, open_box
-
-FOOT = (1.5 - WALL) / 1.5  # the foot of the walls, seen from the camera's height, as a share of the rim's reach
+from town.places.open_box import FOOT, OPENING, open_box
 
 
 def water(size=512):

@@ -9,10 +9,10 @@ from PIL import Image, ImageDraw, ImageEnhance, ImageFilter
 
 from kit.scene import family
 from kit.studio import *
-from town.places.open_box import OPENING, WALL, open_box
+from town.places.open_box import FOOT, OPENING, open_box
 
-# How far in from the rim the foot of the walls lies, seen from the camera's height, as a share of the opening.
-FOOT = ((1 - (1.5 - WALL) / 1.5) / 2,) * 2
+# How far in from the rim the foot of the walls lies, as a share of the opening.
+INSET = (1 - FOOT) / 2
 
 
 def polished_up(picture):
@@ -102,7 +102,7 @@ def dust(marks):
     # Under each print the boards stayed clean and pale, lighter than the dust round them, which lies a little
     # thicker where it was pushed against the edges.
     # Dust settles on the bottom: the walls' faces, seen between the rim and their foot, hold little of it.
-    foot = ((x > width * FOOT[0]) & (x < width * (1 - FOOT[0])) & (y > height * FOOT[1]) & (y < height * (1 - FOOT[1])))
+    foot = (x > width * INSET) & (x < width * (1 - INSET)) & (y > height * INSET) & (y < height * (1 - INSET))
     film *= np.asarray(Image.fromarray((foot * 255).astype("u1")).filter(ImageFilter.GaussianBlur(4)),
                        np.float32) / 255 * .7 + .3
     alpha = (film + .22 * (rim - clean).clip(0, 1)) * (1 - clean) + .56 * clean

@@ -5,6 +5,9 @@ from kit.core import *
 
 OPENING = Box(238, 160, 452, 252)
 WALL = .2
+HEIGHT = 1.5  # of the camera over the box's floor
+# The foot of the walls, seen from the camera's height, as a share of the rim's reach from the middle.
+FOOT = (HEIGHT - WALL) / HEIGHT
 
 
 @drawing(400, 220)
@@ -31,7 +34,7 @@ def _wear(x, y):
 
 def open_box(upside_down=False):
     """Builds it and returns the camera. Seen from straight above, it has no up or down but for its light."""
-    cam = Camera(height=1.5, pitch=90, focal=560)
+    cam = Camera(height=HEIGHT, pitch=90, focal=560)
     moods.close_up("town", indoors=True, towards=(.6, 0, -.8), power=1.15)
     grade(vignette=.4, contrast=1.1)
     north = -1 if upside_down else 1
@@ -76,7 +79,7 @@ def crate(words="JEREZ", height=.5):
     the rim and the straps over its long sides, a little taller outside than it is deep within. The origin is under
     the middle of its floor; it is 1.15 x .69 and `height` high."""
     with seeded("open box crate"):
-        x, y = OPENING.width / 2 * (1.5 - WALL) / 560, OPENING.height / 2 * (1.5 - WALL) / 560
+        x, y = OPENING.width / 2 * (HEIGHT - WALL) / 560, OPENING.height / 2 * (HEIGHT - WALL) / 560
         sides = wood(None, "4a2e1a", "b88a54", scale=1.8)
         painted = wood("6c4428", "6a4424", "d0a468", wear=.7, scale=2.4)
         courses = 4
