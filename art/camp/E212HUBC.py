@@ -1,11 +1,12 @@
 """The houses' street, whose ground is burning from below."""
 from camp.places.diggings import SLATE, diggings, smokestack, vent
-from camp.places.boardwalks import walk
+from camp.places.adobe_house import adobe_yard
+from camp.places.boardwalks import walk, wreck
 from camp.places.houses import LOTS, houses
 from kit.studio import *
 
 cam = Camera(height=2.7, horizon=104)
-diggings(cam, (.6, .66, -.44), 3, clear=[(240, 240, 600, 260)], scorched=[(240, 262, 640, 184)], crust=.95,
+diggings(cam, (.6, .66, -.44), 3, clear=[(240, 240, 600, 260)], scorched=[(240, 262, 640, 184)], crust=.7,
          mesas=[(150, 130, 52), (470, 150, 70)])
 street = cam.on(240, 160)
 houses(at=street)
@@ -13,19 +14,23 @@ houses(at=street)
 # boards and rusty roof, as it does seen from either house.
 annex = street + Vector(LOTS["clerk"][1]) + Vector((-3.55, 1.7, 1.3))
 spot(annex + Vector((1.2, -9, 5)), annex + Vector((0, .8, .9)), "ffd49c", 3200, 20, .4)
-# The walk from the street's end forks to the three doors; the planks have burnt through in places.
-walk(cam, [(244, 352), (246, 262), (240, 214)], 1.5, seed=1)
-walk(cam, [(240, 214), (176, 196), (104, 176), (52, 163)], 1.3, seed=2, charred=0)
-walk(cam, [(240, 214), (238, 186), (234, 163)], 1.3, seed=3, charred=0)
-walk(cam, [(240, 214), (318, 196), (372, 178), (410, 163)], 1.3, seed=4, charred=0)
-# A hot seam glows under the last planks before each house's steps, so that each walk is seen to arrive.
+# What is left of the plank walk laid from the street's end: burnt through, its runners fallen in, the stubs of its
+# planks tipped into the hot ground and smouldering. Nothing of it reaches the houses; only boots could.
+embers = walk(cam, [(246, 356), (248, 300), (243, 250)], 1.5, seed=1, charred=1, gone=.4, broken=.6, sagged=9,
+              runners=.55)
+for seed, (x, y) in enumerate(((226, 236), (206, 212), (270, 198), (288, 244), (150, 190), (350, 188))):
+    wreck(cam, x, y, 3 + seed % 3, seed=seed)
+for x, y in embers[::2]:
+    nature.smoke(cam, x, y - 2, U(26, 44), cam.depth(cam.on(x, y)) - .2, drift=-.3, density=.45,
+                 colours="2c2828 5c5450 948878")
+# A hot seam glows at the foot of each house's steps.
 for x in (64, 234, 402):
     lamp(cam.on(x, 170) + Vector((0, 0, .12)), "ff8040", 160, .4).visible_glossy = False
 smokestack(at=cam.on(-14, 118))
 nature.smoke(cam, -14, 42, 80, 83, drift=1.2)
 for x in (20, 150, 300, 420):
     nature.smoke(cam, x, 140, 220, 32 + x / 100, 190, -.2, "1c1c28 383844 6c5c58", .85)
-nature.plant(nature.dead_tree, cam.on(478, 168), 5.5)
+adobe_yard(at=street + Vector(LOTS["adobe"][1]), turn=LOTS["adobe"][2])
 
 props.buckboard("2c2420", False, True, at=cam.on(455, 232), turn=160)
 props.fire(.7, 120, at=cam.on(432, 236))
@@ -35,24 +40,22 @@ vent(cam, 372, 318, .42, 90)
 for x, y, size in ((176, 280, .4), (300, 222, .5)):
     props.fire(size, 40, at=cam.on(x, y))
     nature.smoke(cam, x, y - 8, 70, cam.depth(cam.on(x, y)) + .3, drift=-.4, density=.4)
-for x, y, size in ((200, 244, .5), (140, 262, .35), (330, 262, .4), (330, 326, .4), (365, 212, .7), (150, 214, .5)):
+for x, y, size in ((140, 262, .35), (330, 262, .4), (330, 326, .4), (392, 212, .6), (120, 214, .5)):
     nature.boulder(cam.on(x, y), (size * 1.6, size, size * .4), colours="18141c 302c34 5c5458")
 # Cinders and ash banked against the houses' footings, where the crust has set round them, but swept from the foot of
-# each house's steps, where its walk comes in.
+# each house's steps.
 for x in range(44, 480, 13):
     size, x = U(.3, 1), x + U(-5, 5)
     if min(abs(x - end) for end in (52, 234, 410)) < 24:
         continue
     nature.boulder(cam.on(x, U(157, 170)), (size * 1.8, size, size * .3), colours="141014 2a2428 4c4448")
 nature.outcrop(cam.on(-30, 366), 1.4, colours=SLATE)
-# Ash has drifted over the cooled floes in low grey banks, half burying the cracks.
+# Ash has drifted over the cooled floes at the street's sides in low grey banks, half burying the cracks.
 ash = material("2e2a28", "7c746c", 3, bump=.6, stain=.4)
-for x, y, size in ((110, 300, .7), (150, 318, .5), (392, 240, .5), (12, 262, .6), (352, 304, .45), (128, 214, .45),
-                   (300, 172, .35), (472, 258, .6), (196, 240, .4), (60, 214, .4), (420, 206, .4), (290, 270, .35)):
+for x, y, size in ((110, 300, .7), (150, 318, .5), (392, 240, .5), (12, 262, .6), (352, 304, .45), (472, 258, .6),
+                   (60, 214, .4), (420, 206, .4)):
     with group(cam.on(x, y), U(0, 180)):
         roughen(lump((size * 1.8, size * U(.8, 1.1), size * .1), (0, 0, -.02), ash, smooth=True), .06 * size, 2.5)
 props.barrel(top="broken", at=cam.on(186, 168), turn=30)
-props.broken_boards(6, .7, at=cam.on(288, 244))
-props.broken_boards(5, .5, at=cam.on(190, 206))
 nature.mist(cam, (240, 172, 640, 30), 15, "d88850", .035)
 fill(cam.on(240, 185) + Vector((0, 0, .3)), cam.at(240, 90, 21), "ff6828", 500, 8)

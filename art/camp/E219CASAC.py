@@ -1,5 +1,5 @@
 """The musician's house, locked after its last party."""
-from camp.places.adobe_house import DOOR, PAPERS, adobe_house
+from camp.places.adobe_house import DOOR, adobe_house, adobe_yard
 from camp.places.clerk_house import clerk_house
 from camp.places.diggings import diggings, vent
 from kit.studio import *
@@ -11,12 +11,14 @@ foot = cam.at(door.x, 0, DEPTH).xy.to_3d() - Vector(((DOOR[0] + DOOR[1]) / 2, 0,
 diggings(cam, (.66, .6, -.44), 6, clear=[(250, 270, 420, 70), (320, 310, 140, 90)], paths=[[(280, 356), (334, 275)]],
          scorched=[(110, 346, 330, 60)], mesas=[(505, 110, 76)])
 house = adobe_house(at=foot)
+# A timber lintel lines the head of the doorway through the wall's thickness, a finger's breadth below the casing, so
+# that the crumbling mud above it never shows: the leaf shuts against it, and open, the doorway has a clean top.
+box((DOOR[1] - DOOR[0] + .1, .32, .12), foot + Vector(((DOOR[0] + DOOR[1]) / 2, .155, DOOR[3] + .01)),
+    wood(None, "3c2818", "8c6848"))
 clerk_house(at=foot + Vector((-8.6, 3.5, 0)), turn=14)
-props.bunting([foot + Vector(point) for point in ((-2.9, -.4, 3), (0, -.5, 3.1))], .3, PAPERS)
-props.bunting([foot + Vector((2.9, -.3, 3.1)), cam.at(560, 0, 4.5)], .3, PAPERS)
-props.hat("sombrero", at=foot + Vector((-1, -.5, .52)), turn=(22, 0, 0))
-nature.plant(nature.saguaro, cam.on(492, 250), 3.3)
+adobe_yard(at=foot)
 nature.plant(nature.agave, cam.on(470, 345), .7)
 vent(cam, 120, 316, .3, 70)
 
-room.patch("e219abierto.jpg", move(part(house, "door"), turn=84))
+# The leaf swings in on its left hinge no further than the camera still sees its face, within the opening.
+room.patch("e219abierto.jpg", move(part(house, "door"), turn=62))

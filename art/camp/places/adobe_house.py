@@ -1,5 +1,6 @@
 """The musician's house, on the right of the street: limewashed adobe with a bell gable and a stout blue door."""
 from kit import buildings, props
+from kit.nature import all as nature
 from kit.buildings import Door, Window
 from kit.core import *
 
@@ -7,6 +8,8 @@ HALF, HEIGHT = 3, 3.15
 DOOR = (.79, 1.81, .14, 2.24)
 LIME, BLUE, DADO = "dcc098", "34608c", "a8503c"
 PAPERS = ("c8485c", "e0b040", "48988c", "e8dcc0", "8458a0")
+# Where the saguaro stands beside the house, in the house's axes.
+SAGUARO = (4.1, .8, 0)
 
 
 @model
@@ -59,3 +62,10 @@ def adobe_house():
         props.rug(1.2, .8, at=(1.75, 2.33, 1.65), turn=(90, 0, 0))
         props.chair("painted 48887c", at=(1.9, 1.9, .03), turn=-20)
         lamp((2.2, 1, 2.1), power=70)
+
+
+@model
+def adobe_yard():
+    """What stands beside the house, as the street and the house's own door see it: the saguaro at its right."""
+    with seeded("adobe yard"):
+        nature.plant(nature.saguaro, Vector(SAGUARO), 3.3)
