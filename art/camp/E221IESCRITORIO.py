@@ -39,10 +39,10 @@ def fittings(inside, front, back):
         for i, (x, z) in enumerate(((-.04, .019), (0, .019), (.04, .019), (-.02, .054), (.02, .054))):
             length = U(.15, .19)
             end = back - .004 - U(0, .012)
-            rod((x, end - length, z), (x, end, z), .019, paper(("4c4434", "443c2c", "504838")[i % 3]))
+            rod((x, end - length, z), (x, end, z), .019, paper(("3c3628", "36301f", "403a2c")[i % 3]))
             for band in (.25, .75):
                 y = end - length * band
-                rod((x, y - .006, z), (x, y + .006, z), .0196, paper("3a1c14"))
+                rod((x, y - .006, z), (x, y + .006, z), .0196, paper("241c16"))
 
     middle, wide = (inside + right) / 2, inside - right - .02
     box((wide, back - cross - .03, .003), (middle, (cross + back) / 2, WELL + .0015),
