@@ -75,9 +75,9 @@ def flame(sprite):
     heat = sprite.blurred(np.maximum(heat, coals * 0.85), 0.35)
     # The glow on the oven's floor, walls and roof, gone before it meets the frame.
     glow = fade(np.hypot(u / 0.9, (v - 0.3) / 0.62), 1, 0.15)
-    flames = ramp(heat, "#a81800", "#f04006", "#ff7414", "#ffac40", stops=[0, 0.3, 0.65, 1])
+    flames = ramp(heat, "#b01a00", "#f84806", "#ff8018", "#ffbc48", stops=[0, 0.3, 0.65, 1])
     sprite.colour = flames * (heat > 0.01)[..., None] + ramp(glow, "#801800", "#d04a10") * (heat <= 0.01)[..., None]
-    solid = np.clip(heat * 1.8, 0, 1)
+    solid = np.clip(heat * 2.2, 0, 1)
     sprite.alpha = solid + (1 - solid) * glow * 0.4
     # Sparks going up out of it.
     for _ in range(6):
