@@ -8,6 +8,13 @@ from kit.studio import *
 cam = PLAN.camera(horizon=150, focal=650)
 diggings(cam, (.68, .56, -.44), 3, clear=[(240, 180, 480, 210)], mesas=[(0, 120, 100)])
 heap = scrap_heap()
+# Close up, the sun would lay the shadows of the doors and their hasps on the plate and the strap between them, where
+# the pictures of the open doors do not reach: so the doors sit nearer the plate, and each hasp a hand in from its edge.
+for name, (_, hinge, *_) in DOORS.items():
+    door, inward = part(heap, name), 1 if hinge == "left" else -1
+    hasp = next(obj for obj in family(door) if obj.type == "EMPTY" and abs(obj.location.y + .02) < 1e-6)
+    move(hasp, by=(-inward * .1, 0, 0)).keep()
+    move(door, by=(0, .028, 0)).keep()
 smokestack(at=cam.at(470, 150, 70).xy.to_3d())
 props.crow("caw", at=PLAN.at(352, 44, .1), scale=.62)
 props.chain([cam.on(x, y) + Vector((0, 0, .04)) for x, y in ((290, 296), (335, 312), (390, 302), (450, 318))], .09)

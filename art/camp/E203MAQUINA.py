@@ -6,6 +6,9 @@ from kit.studio import *
 cam = PLAN.camera(horizon=150, focal=520)
 diggings(cam, (.7, .58, -.4), 5, clear=[(230, 200, 400, 230)], mesas=[(470, 90, 76)])
 mill = stamp_mill()
+# The engine's steam cock is left off here: its red wheel is the sluice gate's, and that one is the wheel that turns.
+remove([obj for obj in family(mill) if obj.parent == mill and obj.type == "EMPTY"
+        and (obj.location - Vector((1.78, .36, 1.4))).length < 1e-4])
 trestle((-14, -11, -8.2, -5.6, -3, -.4, 2.2), 4.9, at=(-3, 19, 0), turn=-8)
 props.ore_heap(.5, "8c7434", at=cam.on(28, 304))
 props.ore_heap(.45, "303038", at=cam.on(462, 296))

@@ -31,7 +31,10 @@ def faded(picture):
 
 
 room.patch("e214abierto.jpg", hide(made.infill), feather=2)
-room.cutout("e214bauld.png", walled, over="e214abierto.jpg", shadow=0)
+# Light from the loft, thrown down off the lintel's broken bricks, lies along the top of the lid and its bands, which
+# would otherwise fade into the dark of the hollow like a ghost of the lid.
+lid_light = fill((-.05, FLUE + .3, made.ledge + .95), (-.05, FLUE + .5, made.ledge + .6), "ffe4c4", 9, .35)
+room.cutout("e214bauld.png", walled, show(lid_light), over="e214abierto.jpg", shadow=0)
 room.cutout("e124baulf.png", landed, over="e214abierto.jpg")
 room.sprite("e214candado.png", lock)
 room.sprite("e214soga.png", rope, show(rope_light), retouch=faded)

@@ -54,16 +54,39 @@ def fireball(sprite, heat):
 
 
 def flame(sprite):
-    glow = np.zeros(sprite.shape)
-    sway = sprite.noise(22, 26, 2) * 0.17
-    for root, tip, width in ((0, -0.95, 0.52), (-0.4, -0.4, 0.3), (0.42, -0.55, 0.3)):
-        up = np.clip((0.9 - sprite.v) / (0.9 - tip), 0, 1)
-        half = width * 2.6 * up**0.5 * (1 - up) + 1e-4
-        across = abs(sprite.u - root * (0.4 + up) - sway * (0.3 + up)) / half
-        glow = np.maximum(glow, fade(across, 1.2, 0) * (1.1 - 0.65 * up) * fade(half, 0.01, 0.12))
-    glow = sprite.blurred(glow * (1 + 0.3 * sprite.noise(7, 24)), 0.9) * fade(sprite.v, 0.95, 0.6)
-    halo = sprite.blurred(glow, 5)
-    return sprite.show(ramp(glow, "#e03a00", "#ff7d10", "#ffc23c", "#fff6c8"), glow * 1.9 + halo * 0.7)
+    """A fire on an oven's grate, seen through its mouth: tongues of flame licking up off a bed of coals, and the glow
+    that they throw about the oven's inside. It keeps to the lower middle of the picture, clear of every edge, so that
+    risen a little and turned as the particle turns, it stays within the mouth."""
+    u, v = sprite.u, sprite.v
+    # Tongues, each a peak that the fire's ragged top rises to, waving as they go up.
+    bent = u + 0.12 * sprite.noise(40, 20, 2) * fade(v, 0.55, -0.3)
+    top = np.full(sprite.shape, 0.5, np.float32)
+    for _ in range(9):
+        centre, width = sprite.random.uniform(-0.68, 0.68), sprite.random.uniform(0.12, 0.26)
+        tall = sprite.random.uniform(0.35, 0.82) * (1 - 0.45 * abs(centre) / 0.68)
+        peak = np.exp(-2.2 * ((bent - centre) / width) ** 2)
+        top = np.minimum(top, 0.5 - tall * peak)
+    top += 0.06 * sprite.noise(8, 10)
+    body = fade(v - top, 0, 0.24) * fade(v, 0.74, 0.6) * fade(abs(u), 0.88, 0.66)
+    heat = np.clip(body * (0.8 + 0.35 * sprite.noise(6, 12)), 0, 1)
+    # The coals under it, broken open here and there.
+    bed = fade(abs(u), 0.86, 0.6) * fade(v, 0.76, 0.64) * fade(v, 0.4, 0.54)
+    coals = bed * np.clip(0.45 + 1.1 * sprite.noise(5, 3, 2), 0, 1)
+    heat = sprite.blurred(np.maximum(heat, coals * 0.85), 0.35)
+    # The glow on the oven's floor, walls and roof, gone before it meets the frame.
+    glow = fade(np.hypot(u / 0.9, (v - 0.3) / 0.62), 1, 0.15)
+    flames = ramp(heat, "#b01a00", "#f84806", "#ff8018", "#ffbc48", stops=[0, 0.3, 0.65, 1])
+    sprite.colour = flames * (heat > 0.01)[..., None] + ramp(glow, "#801800", "#d04a10") * (heat <= 0.01)[..., None]
+    solid = np.clip(heat * 2.2, 0, 1)
+    sprite.alpha = solid + (1 - solid) * glow * 0.4
+    # Sparks going up out of it.
+    for _ in range(6):
+        x, y = sprite.random.uniform(-0.5, 0.5), sprite.random.uniform(-0.25, 0.25)
+        spark = fade(np.hypot((u - x) * 1.15, v - y), 0.03, 0.0)
+        sprite.colour += (np.array([1, 0.86, 0.55], np.float32) - sprite.colour) * spark[..., None]
+        sprite.alpha = np.maximum(sprite.alpha, spark)
+    sprite.alpha *= fade(np.maximum(abs(u), abs(v)), 0.98, 0.86)
+    return sprite
 
 
 def spark(sprite, trail):

@@ -17,13 +17,29 @@ land = nature.desert(cam, "stable", clear=[(200, 170, 420, 130)], mesas=[(20, 15
 grade(contrast=1.08, vignette=.42)
 with inside(stage):
     row = yard()["mail"]
+# Far off, a box is only seen shut. Close up, each opened one shows its inside in the light that falls into it: the
+# sleeve that makes its walls, floor and roof, and its back, in its own paint gone dull, never a black hole.
+for letter, paint in mail.PAINTS.items():
+    inside_paint = {plain("2c2826"): enamel(shade(paint, .7), .12, 4), plain("282420"): enamel(shade(paint, .58), .2, 4),
+                    plain("242220"): wood(None, "3c2c1c", "8c7458", scale=3)}
+    for obj in family(part(row, f"{letter} door").parent):
+        if obj.type == "MESH" and obj.active_material in inside_paint:
+            obj.active_material = inside_paint[obj.active_material]
 nature.scatter(land, nature.flowers, 7, region=(240, 350, 560, 20))
 cam.focus(mail.DISTANCE, 3)
+
+
+def daylight(door):
+    """What the open doorway lets in, cast from just inside it so that it lights only the inside of the box."""
+    low, high = bounds(door)
+    middle, ahead = (low + high) / 2, (door.parent.matrix_world.to_3x3() @ Vector((0, 1, 0))).normalized()
+    return fill(middle + ahead * .03, middle + ahead * .4, "fff0dc", .7, min(high.x - low.x, high.z - low.z) * .8)
 
 
 def drop_door(file, door):
     """The pictures overlap, so each keeps only its own door and doorway, and cannot paint over a neighbour's."""
     box, dropped = room.box(file), move(door, turn=(132, 0, 0))
+    light = daylight(door)
     shut = cam.project(points(door))
     with applied([dropped]):
         clouds = [shut, cam.project(points(door))]
@@ -36,7 +52,7 @@ def drop_door(file, door):
         mask = mask.filter(ImageFilter.MaxFilter(5)).filter(ImageFilter.GaussianBlur(.7))
         image.putalpha(ImageChops.multiply(image.getchannel("A"), mask))
 
-    room.patch(file, dropped, retouch=trimmed)
+    room.patch(file, dropped, show(light), retouch=trimmed)
 
 
 for letter, colour in zip("rbgv", ("rojo", "blanco", "gris", "verde")):

@@ -1,4 +1,6 @@
 """The ruined foundry: an oven below, and above it a seat for the crucible."""
+from PIL import Image, ImageChops
+
 from kit.studio import *
 from stable.places.furnace import MOUTH, SEAT, foundry
 from stable.places.house_street import flower_bed
@@ -36,7 +38,20 @@ for small in (crucible, nuggets, planks):
 door = part(ruin, "oven door")
 shadowless(door)
 room.patch("e413abierto.png", move(door, turn=-180), feather=1)
-room.cutout("e413madera.png", planks, over="e413abierto.png", shadow=0, retouch=items.as_in_bag("maderac", .6))
+in_bag = items.as_in_bag("maderac", .6)
+
+
+def in_the_oven(image):
+    """The bundle lies back in the oven, under its roof, so that the fire that the game lights on it shows as fire and
+    not as sunlit wood: it goes dim, most of all at the top, which the roof shades."""
+    image = in_bag(image)
+    shade = Image.linear_gradient("L").resize(image.size).point(lambda down: 105 + down * 45 // 255)
+    dimmed = ImageChops.multiply(image.convert("RGB"), Image.merge("RGB", (shade,) * 3))
+    dimmed.putalpha(image.getchannel("A"))
+    return dimmed
+
+
+room.cutout("e413madera.png", planks, over="e413abierto.png", shadow=0, retouch=in_the_oven)
 room.cutout("e413crisol.png", crucible, shadow=.4, retouch=items.as_in_bag("crisol"))
 room.cutout("e413oro.png", nuggets, over="e413crisol.png", shadow=0)
 room.cutout("e413fundido.png", molten, over="e413crisol.png", shadow=0, retouch=deepened(.8, 1.3, 2.5))
