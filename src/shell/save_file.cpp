@@ -201,17 +201,17 @@ long SaveFile::hand(std::string record, bool urgent) {
     platform_.saving(SaveStep::handedOver, record);
     const std::lock_guard lock(mutex_);
     if (waiting_ && waiting_->record == record) {
-        if (!urgent || !failedAndWaiting()) return waiting_->number;
-        // The disk may have been freed since the last try. Numbered as if handed over for the first time, the failed
-        // record is due at once rather than at its retry.
-        waiting_->number = ++handedCount_;
-    } else if (!waiting_ && writing_ && writing_->record == record) {
-        return writing_->number;
-    } else if (!waiting_ && !writing_ && written_ == record) {
-        return tried_;
-    } else {
-        waiting_ = Handed{std::move(record), ++handedCount_};
+        // The disk may have been freed since the failed record's last try. Numbered as if handed over for the first
+        // time, it is due at once rather than at its retry.
+        if (urgent && failedAndWaiting()) {
+            waiting_->number = ++handedCount_;
+            turn_.notify_all();
+        }
+        return waiting_->number;
     }
+    if (!waiting_ && writing_ && writing_->record == record) return writing_->number;
+    if (!waiting_ && !writing_ && written_ == record) return tried_;
+    waiting_ = Handed{std::move(record), ++handedCount_};
     turn_.notify_all();
     return waiting_->number;
 }
