@@ -45,7 +45,7 @@ int main(int argc, char** argv) try {
     Game game(desktop, buildScene);
     Window window(desktop, options);
     EventLoop(window, game.stage, [&game](SystemEvent event) { game.salvaralsalir(event); }).run();
-    return 0;
+    return game.progressSaved() ? 0 : 1;
 } catch (const FolderInUse& error) {
     tellThePlayer(error.what());
     return 1;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
 #include <csignal>
 
 #include "support/process.h"
@@ -21,6 +23,24 @@ TEST(Executable, RunsFromTitleToExitAndSavesOnEverySignalThatEndsIt) {
         EXPECT_THAT(game.output(), Not(HasSubstr("Cannot")));
         EXPECT_THAT(readFile(folder.path() / "datos.txt"), AllOf(StartsWith("E102TREN, es, Audio/"), SizeIs(858)));
     }
+}
+
+TEST(Executable, AnExitWhoseSaveFailsSaysSoAndEndsWithAFailure) {
+    const ScratchFolder folder;
+    writeFile(folder.path() / "datos.txt", "E102TREN, es");
+    // As a full disk: the game may write no more than a few bytes to a file.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{100, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    GameProcess game({"--data-dir", folder.path()});
+    setrlimit(RLIMIT_FSIZE, &limit);
+    ASSERT_TRUE(game.waitFor("Cargando Estado...")) << game.output();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.finish(), 1);
+    EXPECT_THAT(game.output(), HasSubstr("not saved"));
+    EXPECT_EQ(readFile(folder.path() / "datos.txt"), "E102TREN, es");
 }
 
 TEST(Executable, ExplainsItsOptionsAndRefusesOnesThatCannotWork) {

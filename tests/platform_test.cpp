@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <SDL_image.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "platform/event_loop.h"
 #include "support/headless.h"
@@ -130,6 +132,26 @@ TEST(Desktop, WithoutASoundDeviceSoundsStillHaveTheirLength) {
     Headless desktop("no such driver");
     desktop.play("Audio/MetalCerrado.wav", {});
     EXPECT_EQ(desktop.soundLength("Audio/MetalCerrado.wav"), 500ms);
+}
+
+TEST(Desktop, SavesUnderTheUsersDataFolderIgnoringSettingsThatAreEmptyOrRelative) {
+    const std::string account = getpwuid(getuid())->pw_dir;
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"/data", "/home/someone", "/data"},
+        {nullptr, "/home/someone", "/home/someone/.local/share"},
+        {"", "/home/someone", "/home/someone/.local/share"},
+        {"data", "/home/someone", "/home/someone/.local/share"},
+        {"./data", "/home/someone", "/home/someone/.local/share"},
+        {nullptr, "", account + "/.local/share"},
+        {"", nullptr, account + "/.local/share"},
+        {nullptr, "someone", account + "/.local/share"},
+    };
+    const auto set = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+    for (const auto& [data, home, folder] : cases) {
+        set("XDG_DATA_HOME", data);
+        set("HOME", home);
+        EXPECT_EQ(userDataFolder(), folder) << (data ? data : "unset") << ", " << (home ? home : "unset");
+    }
 }
 
 TEST(Desktop, TheLanguageIsTheCodeAlone) {

@@ -3,6 +3,7 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -11,6 +12,18 @@
 
 #include "scenes.h"
 #include "support/player.h"
+
+/// Unless 0, the error that flushing a folder gives, as on the network and user-space file systems that cannot.
+std::atomic<int> folderFlushAnswer = 0;
+
+extern "C" int fsync(int descriptor) {
+    struct stat status {};
+    if (folderFlushAnswer != 0 && fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        errno = folderFlushAnswer;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
 
 namespace malasuerte {
 namespace {
@@ -66,10 +79,13 @@ public:
             std::unique_lock lock(mutex_);
             (step == SaveStep::handedOver ? handed_ : replaced_).push_back(record);
             if (step == SaveStep::replacing) threads_.insert(std::this_thread::get_id());
-            if (step == SaveStep::handedOver && letGoOn_ == record) held_ = false;
             changed_.notify_all();
-            if (step == SaveStep::replacing && !changed_.wait_for(lock, 10s, [this] { return !held_; }))
-                ADD_FAILURE() << "held for good";
+            if (step != SaveStep::replacing) return;
+            if (!changed_.wait_for(lock, 10s, [this] { return !held_; })) ADD_FAILURE() << "held for good";
+            if (failures_ > 0) {
+                --failures_;
+                throw std::logic_error("a fault of the disk's own");
+            }
         };
     }
     ~Saves() {
@@ -96,10 +112,16 @@ public:
         held_ = false;
         changed_.notify_all();
     }
-    /// Lets go once the record is handed over again.
-    void letGoOn(const std::string& record) {
+    /// The next writes fail as they are about to replace the file, once let go.
+    void fail(int writes) {
         const std::lock_guard lock(mutex_);
-        letGoOn_ = record;
+        failures_ = writes;
+    }
+    /// Until the record has been handed over that many times in all.
+    void waitUntilHanded(const std::string& record, std::ptrdiff_t times) {
+        std::unique_lock lock(mutex_);
+        if (!changed_.wait_for(lock, 10s, [&] { return std::ranges::count(handed_, record) >= times; }))
+            ADD_FAILURE() << "not handed over";
     }
 
     std::vector<std::string> handed() {
@@ -122,8 +144,8 @@ private:
     std::vector<std::string> handed_;
     std::vector<std::string> replaced_;
     std::set<std::thread::id> threads_;
-    std::optional<std::string> letGoOn_;
     std::size_t heldAfter_ = 0;
+    int failures_ = 0;
     bool held_ = false;
 };
 
@@ -206,18 +228,23 @@ TEST(Save, AFileThatCannotBeReadIsKeptBeforeTheFirstSaveReplacesIt) {
     EXPECT_EQ(fs::status(fs::path(file) += ".unreadable-3").type(), fs::file_type::fifo);
 }
 
-TEST(Save, ARecordThatIsNotWholeIsKeptBeforeTheFirstSaveReplacesIt) {
+TEST(Save, ARecordThatLoadingHadToChangeIsKeptBeforeTheFirstSaveReplacesIt) {
     const std::string advanced = "E102TREN, es, Audio/pista.mp3, 0.6, 0.9, 6" + zeros(19) + ", 1" + zeros(252);
     std::string joined = advanced;
     for (auto at = joined.find(", "); at != std::string::npos; at = joined.find(", ", at)) joined.erase(at + 1, 1);
+    std::string unusable = "x";
+    for (int value = 1; value < 278; ++value) unusable += ", x";
     const std::pair<std::string, bool> cases[] = {
         {joined, true},
         {"", true},
         {"E102TREN, es", true},
         {advanced + ", 1", true},
         {std::string("\x89PNG\r\n\x1a\n\0\0", 10), true},
+        {unusable, true},
+        {std::string(advanced).replace(0, 8, "E999NADA"), true},
+        {"E102TREN, es, Audio/pista.mp3, 0.6, 0.9, 6, 0, 7" + zeros(17) + ", 1" + zeros(252), true},
         {advanced, false},
-        {std::string(advanced).replace(0, 8, "E999NADA"), false},
+        {"E102TREN, es, Audio/Celebrar.mp3, 0.350, 1.0, 12.0, 7" + zeros(18) + ", 1.00" + zeros(252), false},
     };
     for (const auto& [record, setAside] : cases) {
         Player player;
@@ -229,8 +256,21 @@ TEST(Save, ARecordThatIsNotWholeIsKeptBeforeTheFirstSaveReplacesIt) {
         if (setAside) {
             EXPECT_EQ(readFile(kept), record);
         }
-        EXPECT_TRUE(Estado::whole(readFile(player.device.saveFile())));
+        EXPECT_EQ(saved(player).record(), readFile(player.device.saveFile()));
     }
+}
+
+TEST(Save, TheWarningNamesTheCopyThatIsReallyKept) {
+    Player player;
+    const fs::path file = player.device.saveFile();
+    writeFile(fs::path(file) += ".damaged", "from an earlier time");
+    writeFile(file, "E102TREN, es");
+    player.start();
+    player.quit();
+    EXPECT_EQ(readFile(fs::path(file) += ".damaged"), "from an earlier time");
+    EXPECT_EQ(readFile(fs::path(file) += ".damaged-2"), "E102TREN, es");
+    EXPECT_THAT(player.device.warnings, Contains(HasSubstr("datos.txt.damaged-2")));
+    EXPECT_THAT(player.device.warnings, Each(AnyOf(Not(HasSubstr(".damaged")), HasSubstr(".damaged-2"))));
 }
 
 TEST(Save, NothingPlantedAtTheDraftsNameTakesTheSaveElsewhereOrStopsIt) {
@@ -245,9 +285,10 @@ TEST(Save, NothingPlantedAtTheDraftsNameTakesTheSaveElsewhereOrStopsIt) {
     EXPECT_EQ(readFile(other), "not the game's");
     EXPECT_EQ(fs::symlink_status(player.device.saveFile()).type(), fs::file_type::regular);
     EXPECT_EQ(saved(player).escena(), Scene::E101ENTRADA);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+    EXPECT_TRUE(fs::is_symlink(draft));
     EXPECT_FALSE(fs::exists(fs::path(draft) += "-Ab12Cd"));
 
+    fs::remove(draft);
     fs::create_directory(draft);
     player.start();
     player.tap(canvas.centre);
@@ -258,6 +299,20 @@ TEST(Save, NothingPlantedAtTheDraftsNameTakesTheSaveElsewhereOrStopsIt) {
     EXPECT_EQ(saved(player).escena(), Scene::E102TREN);
     EXPECT_THAT(player.device.warnings, IsEmpty());
     EXPECT_TRUE(fs::is_directory(draft));
+}
+
+TEST(Save, AtStartOnlyTheDraftsThatTheGameMakesAreRemoved) {
+    Player player;
+    const auto beside = [&](const std::string& suffix) { return fs::path(player.device.saveFile()) += suffix; };
+    const std::string players[] = {".new",       ".newest",      ".new-copy-before-the-mine",
+                                   ".new-Ab12C", ".new-Ab12Cd3", ".new-Ab_2Cd"};
+    for (const std::string& name : players) writeFile(beside(name), "the player's");
+    fs::create_symlink(beside(".new"), beside(".new-Xy34Zw"));
+    writeFile(beside(".new-Ab12Cd"), "left by a game killed while saving");
+    player.start();
+    for (const std::string& name : players) EXPECT_EQ(readFile(beside(name)), "the player's") << name;
+    EXPECT_TRUE(fs::is_symlink(beside(".new-Xy34Zw")));
+    EXPECT_FALSE(fs::exists(beside(".new-Ab12Cd")));
 }
 
 TEST(Save, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstPlaysOn) {
@@ -273,6 +328,35 @@ TEST(Save, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstPlaysOn) {
     EXPECT_EQ(saved(player).escena(), Scene::E101ENTRADA);
     player.quit();
     EXPECT_NO_THROW(player.start());
+}
+
+TEST(Save, ACopyThatStartedWithoutItsFolderTakesItsLockBeforeWritingThereAndKeepsWhatItFinds) {
+    Player late;
+    const fs::path folder = late.device.folder.path() / "saves";
+    late.device.saveFolder = folder;
+    writeFile(folder, "where the folder should be");
+    late.start();
+    fs::remove(folder);
+    fs::create_directory(folder);
+
+    // Meanwhile another copy makes the folder and plays there: the late one must not write over its progress.
+    Player first;
+    first.device.saveFolder = folder;
+    first.continueIn(Scene::E103HUB);
+    const std::string theirs = readFile(first.device.saveFile());
+    late.game().estado.setVmusica(0.7);
+    late.game().salvaralsalir(SystemEvent::applicationSuspend);
+    EXPECT_EQ(readFile(late.device.saveFile()), theirs);
+    EXPECT_THAT(late.device.warnings, Contains(HasSubstr("another copy")));
+    late.wait(200ms);
+    EXPECT_TRUE(late.reads(Text::singuardar));
+
+    // Once that copy has closed, the folder is the late one's, and the record it did not load is kept.
+    first.quit();
+    late.game().salvaralsalir(SystemEvent::applicationSuspend);
+    EXPECT_EQ(readFile(late.device.saveFile()), late.game().estado.record());
+    EXPECT_EQ(readFile(fs::path(late.device.saveFile()) += ".not-loaded"), theirs);
+    EXPECT_THROW(first.start(), FolderInUse);
 }
 
 /// The wagon entered from the station with the bar in the bag, and the save of that held inside its write: the record
@@ -313,19 +397,31 @@ TEST(Save, ANewerRecordTakesThePlaceOfOneStillWaitingAndARoomIsSavedAsItIsEntere
     EXPECT_EQ(readFile(player.device.saveFile()), last);
 }
 
-TEST(Save, ClosingWaitsForTheWriteUnderWayAndWritesOnlyWhatIsNotOnDiskYet) {
-    for (const bool changedSince : {true, false}) {
+TEST(Save, ClosingOrSuspendingWaitsForTheWriteUnderWayAndWritesOnlyWhatIsNotOnDiskYet) {
+    for (const auto& [event, changedSince] : {std::pair{SystemEvent::applicationExit, true},
+                                              {SystemEvent::applicationExit, false},
+                                              {SystemEvent::applicationSuspend, true},
+                                              {SystemEvent::applicationSuspend, false}}) {
         Player player;
         player.continueIn(Scene::E101ENTRADA, {.holding = {Item::barra}});
         Saves saves(player.device);
         const std::string entered = enterTheWagonWhileSavesAreHeld(player, saves);
         if (changedSince) forceTheWagonDoor(player);
         const std::string closing = player.game().estado.record();
+        const auto handings = std::ranges::count(saves.handed(), closing);
+        // The save returns not a moment before its record is on disk, for the game may be ended without a word.
+        std::string onDiskOnReturn;
+        std::thread closer([&, event = event] {
+            player.game().salvaralsalir(event);
+            onDiskOnReturn = readFile(player.device.saveFile());
+        });
         // Let go once the closing save has handed its record over, which it must not write before the older one.
-        saves.letGoOn(closing);
-        std::thread closer([&] { player.quit(); });
+        saves.waitUntilHanded(closing, handings + 1);
+        saves.letGo();
         closer.join();
+        if (event == SystemEvent::applicationExit) player.quit();
 
+        EXPECT_EQ(onDiskOnReturn, closing);
         EXPECT_EQ(readFile(player.device.saveFile()), closing);
         const std::vector<std::string> written = changedSince ? std::vector{entered, closing} : std::vector{entered};
         EXPECT_EQ(saves.replaced(), written);
@@ -372,6 +468,93 @@ TEST(Save, ARecordThatFailsIsTriedAgainUntilWrittenAndThePlayerIsToldOnceEachTim
     player.device.onSaving = nullptr;
 }
 
+TEST(Save, ANewerRecordThatComesWhileAWriteFailsIsTheOneWrittenNext) {
+    Player player;
+    player.continueIn(Scene::E101ENTRADA, {.holding = {Item::barra}});
+    Saves saves(player.device);
+    saves.fail(1);
+    const std::string entered = enterTheWagonWhileSavesAreHeld(player, saves);
+    forceTheWagonDoor(player);
+    player.hand().wait(Game::saveDelay);
+    const std::string newer = player.game().estado.record();
+    saves.letGo();
+    player.game().waitForSaves();
+
+    EXPECT_THAT(saves.replaced(), ElementsAre(entered, newer));
+    EXPECT_EQ(readFile(player.device.saveFile()), newer);
+}
+
+TEST(Save, ASuspendOrExitTriesAFailedRecordAgainAtOnceAndSaysEachTimeItFails) {
+    Player player;
+    player.continueIn(Scene::E101ENTRADA);
+    Saves saves(player.device);
+    saves.fail(1000);
+    player.tap({100, 120});
+    player.wait(200ms);
+    EXPECT_TRUE(player.reads(Text::singuardar));
+    for (const SystemEvent event : {SystemEvent::applicationSuspend, SystemEvent::applicationExit}) {
+        const std::size_t tries = saves.replaced().size();
+        const std::size_t warnings = player.device.warnings.size();
+        player.game().salvaralsalir(event);
+        EXPECT_GT(saves.replaced().size(), tries);
+        ASSERT_EQ(player.device.warnings.size(), warnings + 1);
+        EXPECT_THAT(player.device.warnings.back(), HasSubstr("not saved"));
+        EXPECT_FALSE(player.game().progressSaved());
+    }
+
+    saves.fail(0);
+    player.game().salvaralsalir(SystemEvent::applicationSuspend);
+    EXPECT_EQ(readFile(player.device.saveFile()), player.game().estado.record());
+    EXPECT_TRUE(player.game().progressSaved());
+}
+
+TEST(Save, ADraftThatCannotTakeTheFilesPlaceLeavesTheFileAsItWasAndIsToldAndTriedAgain) {
+    Player player;
+    const fs::path file = player.device.saveFile();
+    writeFile(file, "E102TREN, es");
+    player.start();
+    // The draft is taken away just before it is renamed, as if the rename failed.
+    std::optional<std::string> atTheLastMoment;
+    player.device.onSaving = [&](SaveStep step, const std::string&) {
+        if (step != SaveStep::replacing || atTheLastMoment) return;
+        atTheLastMoment = readFile(file);
+        for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+            if (entry.path().filename().string().starts_with("datos.txt.new-")) fs::remove(entry);
+        }
+    };
+    player.game().salvaralsalir(SystemEvent::applicationSuspend);
+    EXPECT_EQ(atTheLastMoment, "E102TREN, es");
+    EXPECT_EQ(readFile(file), "E102TREN, es");
+    EXPECT_FALSE(player.game().progressSaved());
+    EXPECT_THAT(player.device.warnings, Contains(HasSubstr("No such file")));
+    player.wait(200ms);
+    EXPECT_TRUE(player.reads(Text::singuardar));
+
+    player.game().salvaralsalir(SystemEvent::applicationSuspend);
+    EXPECT_EQ(readFile(file), player.game().estado.record());
+    EXPECT_EQ(readFile(fs::path(file) += ".damaged"), "E102TREN, es");
+    EXPECT_FALSE(fs::exists(fs::path(file) += ".damaged-2"));
+    player.device.onSaving = nullptr;
+}
+
+TEST(Save, AFolderThatCannotBeFlushedDoesNotMakeAWrittenRecordAFailure) {
+    for (const int answer : {EINVAL, ENOTSUP}) {
+        Player player;
+        player.continueIn(Scene::E101ENTRADA);
+        const Writes writes(player.device.documents());
+        folderFlushAnswer = answer;
+        player.tap({100, 120});
+        player.wait(200ms);
+        player.game().salvaralsalir(SystemEvent::applicationSuspend);
+        folderFlushAnswer = 0;
+        EXPECT_EQ(saved(player).escena(), Scene::E102TREN);
+        EXPECT_EQ(writes.count(), 1);
+        EXPECT_TRUE(player.game().progressSaved());
+        EXPECT_FALSE(player.reads(Text::singuardar));
+        EXPECT_THAT(player.device.warnings, IsEmpty());
+    }
+}
+
 TEST(Save, PlayIsSavedOnEnteringEachRoomAndSoonAfterEachStep) {
     Player player;
     player.continueIn(Scene::E101ENTRADA, {.holding = {Item::barra}});
@@ -413,27 +596,32 @@ TEST(Save, PlayIsSavedOnEnteringEachRoomAndSoonAfterEachStep) {
     EXPECT_THAT(player.device.warnings, IsEmpty());
 }
 
-TEST(Save, ASaveThatRunsOutOfRoomLeavesTheOldFileAndSaysWhyOnce) {
-    Player player;
-    player.continueIn(Scene::E103HUB);
-    const std::string old = readFile(player.device.saveFile());
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit small{100, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    // Saved in passing twice, and on closing.
-    player.tap(Player::backArrow);
-    player.tap({100, 120});
-    EXPECT_EQ(player.scene(), Scene::E102TREN);
-    player.wait(200ms);
-    EXPECT_TRUE(player.reads(Text::sinespacio));
-    player.quit();
-    setrlimit(RLIMIT_FSIZE, &limit);
+TEST(Save, ASaveThatRunsOutOfRoomLeavesTheOldFileAndSaysWhyOnceAndAgainOnClosing) {
+    // A damaged record is set aside only by a save that can take its place.
+    for (const std::string& old : {Estado().record().replace(0, 6, "E103HUB"), std::string("E103HUB, en")}) {
+        Player player;
+        writeFile(player.device.saveFile(), old);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit small{100, limit.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        // Saved in passing three times, and on closing.
+        player.resume();
+        player.tap(Player::backArrow);
+        player.tap({100, 120});
+        EXPECT_EQ(player.scene(), Scene::E102TREN);
+        player.wait(200ms);
+        EXPECT_TRUE(player.reads(Text::sinespacio));
+        player.quit();
+        setrlimit(RLIMIT_FSIZE, &limit);
 
-    EXPECT_EQ(readFile(player.device.saveFile()), old);
-    EXPECT_THAT(player.device.warnings, ElementsAre(HasSubstr("File too large")));
-    EXPECT_EQ(std::distance(fs::directory_iterator(player.device.documents()), {}), 1);
+        EXPECT_EQ(readFile(player.device.saveFile()), old);
+        EXPECT_THAT(player.device.warnings, Contains(HasSubstr("Cannot save")).Times(1));
+        EXPECT_THAT(player.device.warnings, Contains(AllOf(HasSubstr("not saved"), HasSubstr("too large"))).Times(1));
+        EXPECT_THAT(player.device.warnings, Each(Not(HasSubstr("kept as"))));
+        EXPECT_EQ(std::distance(fs::directory_iterator(player.device.documents()), {}), 1);
+    }
 }
 
 TEST(Save, AnItemStillOnItsWayIsInEverySaveAndArrivesOnce) {

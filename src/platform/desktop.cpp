@@ -1,5 +1,9 @@
 #include "platform/desktop.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <iostream>
 
 namespace malasuerte {
@@ -17,14 +21,23 @@ void printWarning(const std::string& line) {
 
 }  // namespace
 
+std::filesystem::path userDataFolder() {
+    // A setting that is empty or relative counts as none.
+    const auto absolute = [](const char* path) { return path && path[0] == '/' ? path : nullptr; };
+    if (const char* data = absolute(std::getenv("XDG_DATA_HOME"))) return data;
+    const char* home = absolute(std::getenv("HOME"));
+    if (const passwd* account = home ? nullptr : getpwuid(getuid())) home = absolute(account->pw_dir);
+    if (!home) throw std::runtime_error("Cannot find a folder for the saved game: HOME is not set");
+    return std::filesystem::path(home) / ".local/share";
+}
+
 std::filesystem::path dataFolder() {
     const std::filesystem::path program = takePath(SDL_GetBasePath(), "the game's folder");
     return std::filesystem::exists(program / "assets") ? program : program / "../share/malasuerte";
 }
 
 Desktop::Desktop(std::filesystem::path documents)
-    : documents_(documents.empty() ? takePath(SDL_GetPrefPath("", "Malasuerte"), "a folder for the saved game")
-                                   : std::move(documents)),
+    : documents_(documents.empty() ? userDataFolder() / "Malasuerte" : std::move(documents)),
       assets_(dataFolder() / "assets"),
       fonts_(dataFolder() / "fonts"),
       speaker_(assets_, printWarning) {}

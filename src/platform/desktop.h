@@ -8,7 +8,7 @@ namespace malasuerte {
 /// The platform of a desktop computer, on SDL.
 class Desktop : public Platform {
 public:
-    /// Without `documents`, saves go to the user's data folder.
+    /// Without `documents`, saves go to "Malasuerte" in the user's data folder.
     explicit Desktop(std::filesystem::path documents = {});
 
     Fonts& fonts() { return fonts_; }
@@ -31,6 +31,9 @@ private:
     Fonts fonts_;
     Speaker speaker_;
 };
+
+/// Where the user's data goes, by the XDG rules: `XDG_DATA_HOME`, or else `~/.local/share`.
+std::filesystem::path userDataFolder();
 
 /// The folder with "assets" and "fonts": beside the program where it was built, under "share" once installed.
 std::filesystem::path dataFolder();

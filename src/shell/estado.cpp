@@ -50,10 +50,6 @@ Estado Estado::fromRecord(std::string_view record, const std::function<bool(cons
     return estado;
 }
 
-bool Estado::whole(std::string_view record) {
-    return explode(separator, record).value_or(std::vector<std::string>{}).size() == fieldCount;
-}
-
 bool Estado::usable(std::size_t field, const std::string& value) {
     if (field == escenaField) {
         const auto scene = named<Scene>(value);

@@ -20,8 +20,6 @@ public:
     explicit Estado(Language language = Language::en);
     /// Any bytes give a playable state: a value that is missing or unusable takes its default.
     static Estado fromRecord(std::string_view record, const std::function<bool(const std::string&)>& soundExists);
-    /// Whether the bytes hold a value for every field and no more, whatever those values are.
-    static bool whole(std::string_view record);
     std::string record() const;
 
     Scene escena() const { return named<Scene>(values_[escenaField]).value_or(Scene::EINTRO); }

@@ -3,6 +3,18 @@
 #include <utility>
 
 namespace malasuerte {
+namespace {
+
+Text wordsFor(SaveTrouble trouble) {
+    switch (trouble) {
+        case SaveTrouble::diskFull: return Text::sinespacio;
+        case SaveTrouble::notWritable: return Text::sinpermiso;
+        case SaveTrouble::other: break;
+    }
+    return Text::singuardar;
+}
+
+}  // namespace
 
 Game::Game(Platform& device, SceneBuilder builder)
     : platform(device),
@@ -58,7 +70,11 @@ void Game::salvar() {
 }
 
 void Game::salvaralsalir(SystemEvent event) {
-    if (event == SystemEvent::applicationSuspend || event == SystemEvent::applicationExit) salvar();
+    if (event != SystemEvent::applicationSuspend && event != SystemEvent::applicationExit) return;
+    salvar();
+    // Said every time, however long saving has failed: the player may be leaving the game for good.
+    if (const auto failing = saveFile_.failing())
+        platform.warn("The game's last progress is not saved: " + failing->reason);
 }
 
 void Game::keepSaved() {
@@ -85,8 +101,7 @@ void Game::watchSaving() {
         const auto failing = saveFile_.failing();
         if (!failing || failing->since == failingShown_) return;
         failingShown_ = failing->since;
-        const Text words[] = {Text::sinespacio, Text::sinpermiso, Text::singuardar};
-        notice_.show(text(words[static_cast<int>(failing->trouble)]), 4500ms);
+        notice_.show(text(wordsFor(failing->trouble)), 4500ms);
     });
 }
 

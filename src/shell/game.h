@@ -38,6 +38,8 @@ public:
     /// Writes the state before it returns, and tells the player if that failed.
     void salvar();
     void salvaralsalir(SystemEvent event);
+    /// Whether the last save reached the disk, as a closing game must tell.
+    bool progressSaved() { return !saveFile_.failing(); }
     void reiniciarjuego();
     /// Until whatever has been saved in passing is on disk.
     void waitForSaves() { saveFile_.wait(); }

@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 #include <utility>
 
@@ -17,7 +20,9 @@ namespace fs = std::filesystem;
 
 /// How long a record that failed waits before it is tried again.
 constexpr auto retryTime = std::chrono::seconds(2);
-constexpr std::string_view draftPrefix = ".new";
+/// A draft is named after the file, with this and as many random letters and digits as the template asks for.
+constexpr std::string_view draftMark = ".new-";
+constexpr std::string_view draftRandom = "XXXXXX";
 
 [[noreturn]] void fail(const fs::path& path, int error = errno) {
     throw std::system_error(error, std::generic_category(), path.string());
@@ -37,7 +42,7 @@ public:
 
     /// A file of a name that nothing had, so that nothing planted beside it can take the record elsewhere.
     static std::pair<File, fs::path> fresh(const fs::path& beside) {
-        std::string name = beside.string() + std::string(draftPrefix) + "-XXXXXX";
+        std::string name = beside.string() + std::string(draftMark) + std::string(draftRandom);
         const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
         if (descriptor < 0) fail(beside.parent_path());
         File file(name, descriptor);
@@ -106,13 +111,13 @@ SaveTrouble troubleOf(const std::error_code& error) {
     }
 }
 
-/// The folder, open and locked, or -1 when it cannot even be opened, in which case nothing can be saved in it either.
+/// The folder, made if need be, open and locked. Throws `FolderInUse` while another copy holds it.
 int lockFolder(const fs::path& folder) {
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    fs::create_directories(folder);
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return -1;
-    // The system lets the lock go with the process, however it ends.
+    if (descriptor < 0) fail(folder);
+    // The system lets the lock go with the process, however it ends. A file system without locks has the game save
+    // unlocked, rather than not at all.
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(descriptor);
         throw FolderInUse("Another copy of Malasuerte is already playing from " + folder.string() +
@@ -121,11 +126,36 @@ int lockFolder(const fs::path& folder) {
     return descriptor;
 }
 
+/// Whether the name is one that `File::fresh` gives a draft of the file.
+bool isDraft(std::string_view name, std::string_view file) {
+    if (!name.starts_with(file) || !name.substr(file.size()).starts_with(draftMark)) return false;
+    const std::string_view random = name.substr(file.size() + draftMark.size());
+    return random.size() == draftRandom.size() &&
+           std::ranges::all_of(random, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+/// Puts the file also under `kept`, or fails with EEXIST if that is taken. A link leaves the file where it is until a
+/// draft takes its place; what cannot be linked, such as a folder, is moved.
+int keep(const fs::path& file, const fs::path& kept) {
+    if (::link(file.c_str(), kept.c_str()) == 0) return 0;
+    if (errno == EEXIST || errno == ENOENT) return errno;
+    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL) return errno;
+    // A file system that cannot promise to leave a name alone: it is looked at first.
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(kept, ignored))) return EEXIST;
+    return ::rename(file.c_str(), kept.c_str()) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
-SaveFile::SaveFile(Platform& platform)
-    : platform_(platform), path_(platform.documents() / "datos.txt"), folder_(lockFolder(path_.parent_path())) {
-    removeDrafts();
+SaveFile::SaveFile(Platform& platform) : platform_(platform), path_(platform.documents() / "datos.txt") {
+    try {
+        folder_ = lockFolder(path_.parent_path());
+        removeDrafts();
+    } catch (const std::system_error&) {
+        // Taken before the first write into it, once it can be had.
+    }
     writer_ = std::thread([this] { writeInTurn(); });
 }
 
@@ -144,15 +174,17 @@ Estado SaveFile::cargarestado() {
         try {
             const std::string record = File::reading(path_).read();
             platform_.note("Cargando Estado...");
-            if (!Estado::whole(record)) {
-                setAsideAs_ = ".damaged";
-                platform_.warn("The saved game is damaged; it is kept as " + path_.filename().string() + setAsideAs_ +
-                               " once the game saves.");
-            }
-            return Estado::fromRecord(record, [this](const std::string& sound) {
+            loaded_ = record;
+            Estado loaded = Estado::fromRecord(record, [this](const std::string& sound) {
                 std::error_code ignored;
                 return fs::is_regular_file(platform_.assets() / sound, ignored);
             });
+            // A record that could not be used as it stands may still hold what a later game can make out of it.
+            if (loaded.record() != record) {
+                setAsideAs_ = ".damaged";
+                platform_.warn("The saved game is damaged: what cannot be used of it starts afresh.");
+            }
+            return loaded;
         } catch (const std::system_error& error) {
             if (error.code() != std::errc::no_such_file_or_directory) {
                 setAsideAs_ = ".unreadable";
@@ -168,16 +200,18 @@ Estado SaveFile::cargarestado() {
 long SaveFile::hand(std::string record, bool urgent) {
     platform_.saving(SaveStep::handedOver, record);
     const std::lock_guard lock(mutex_);
-    const std::optional<Handed>& latest = waiting_ ? waiting_ : writing_;
-    if (latest && latest->record == record) {
-        if (!urgent || !waiting_ || !failing_) return latest->number;
-        // The disk may have been freed since the last try: a new number has it tried at once.
-        waiting_->number = ++handedCount_;
-    } else if (!latest && written_ == record) {
-        return tried_;
-    } else {
-        waiting_ = Handed{std::move(record), ++handedCount_};
+    if (waiting_ && waiting_->record == record) {
+        // The disk may have been freed since the failed record's last try. Numbered as if handed over for the first
+        // time, it is due at once rather than at its retry.
+        if (urgent && failedAndWaiting()) {
+            waiting_->number = ++handedCount_;
+            turn_.notify_all();
+        }
+        return waiting_->number;
     }
+    if (!waiting_ && writing_ && writing_->record == record) return writing_->number;
+    if (!waiting_ && !writing_ && written_ == record) return tried_;
+    waiting_ = Handed{std::move(record), ++handedCount_};
     turn_.notify_all();
     return waiting_->number;
 }
@@ -214,16 +248,12 @@ std::optional<SaveFile::Failing> SaveFile::failing() {
 
 void SaveFile::writeInTurn() {
     std::unique_lock lock(mutex_);
+    const auto handedAnew = [this] { return stopping_ || (waiting_ && !failedAndWaiting()); };
     while (true) {
-        const auto due = [this] { return stopping_ || (waiting_ && waiting_->number > tried_); };
-        // A record that has failed waits for its next try, unless a newer one comes first.
-        if (waiting_ && waiting_->number <= tried_) {
-            turn_.wait_for(lock, retryTime, due);
-        } else {
-            turn_.wait(lock, due);
-        }
+        // A failed record is tried again once it has waited its time, unless it is handed over anew or replaced first.
+        const bool retry = failedAndWaiting() && !turn_.wait_for(lock, retryTime, handedAnew);
+        if (!retry) turn_.wait(lock, handedAnew);
         if (stopping_) return;
-        if (!waiting_) continue;
         writing_ = std::exchange(waiting_, std::nullopt);
         lock.unlock();
         const std::optional<Failure> failure = write(writing_->record);
@@ -231,10 +261,9 @@ void SaveFile::writeInTurn() {
         tried_ = writing_->number;
         if (failure) {
             // Said once, rather than at every change of a game that goes on regardless.
-            if (!failing_) {
-                failing_ = Failing{++failures_, failure->trouble};
-                platform_.warn("Cannot save the game in " + path_.string() + ": " + failure->reason);
-            }
+            if (!failing_) platform_.warn("Cannot save the game in " + path_.string() + ": " + failure->reason);
+            failing_ = Failing{failing_ ? failing_->since : ++failures_, failure->trouble, failure->reason};
+            // A newer record that came meanwhile is the one to write next; the failed one waits only if none did.
             if (!waiting_) waiting_ = std::move(writing_);
         } else {
             written_ = std::move(writing_->record);
@@ -249,6 +278,7 @@ void SaveFile::writeInTurn() {
 std::optional<SaveFile::Failure> SaveFile::write(const std::string& record) {
     std::optional<fs::path> draft;
     try {
+        if (folder_ < 0) takeFolder();
         fs::create_directories(path_.parent_path());
         {
             auto [file, name] = File::fresh(path_);
@@ -261,8 +291,13 @@ std::optional<SaveFile::Failure> SaveFile::write(const std::string& record) {
         platform_.saving(SaveStep::replacing, record);
         fs::rename(*draft, path_);
         draft.reset();
-        if (folder_ >= 0 && ::fsync(folder_) != 0) fail(path_.parent_path());
+        // Some network and user-space file systems cannot flush a folder, and say so: the record is written all the
+        // same.
+        if (::fsync(folder_) != 0 && errno != EINVAL && errno != ENOTSUP) fail(path_.parent_path());
         return std::nullopt;
+    } catch (const FolderInUse&) {
+        if (draft) ::unlink(draft->c_str());
+        return Failure{SaveTrouble::other, "another copy of the game is playing from that folder"};
     } catch (const std::exception& error) {
         if (draft) ::unlink(draft->c_str());
         const auto* system = dynamic_cast<const std::system_error*>(&error);
@@ -271,24 +306,41 @@ std::optional<SaveFile::Failure> SaveFile::write(const std::string& record) {
     }
 }
 
+/// For a folder that could not be had at start. What another copy saved there meanwhile, or what stood there out of
+/// reach, is not the record that this game loaded, and is kept.
+void SaveFile::takeFolder() {
+    folder_ = lockFolder(path_.parent_path());
+    removeDrafts();
+    std::error_code ignored;
+    if (!fs::exists(fs::symlink_status(path_, ignored))) return;
+    try {
+        if (loaded_ && File::reading(path_).read() == *loaded_) return;
+    } catch (const std::system_error&) {
+        // Whatever cannot be read was not loaded either.
+    }
+    setAsideAs_ = ".not-loaded";
+}
+
 /// The file may still hold someone's progress, so it is kept under a name that nothing else has.
 void SaveFile::setAside() {
-    const auto exists = [](const fs::path& path) { return fs::exists(fs::symlink_status(path)); };
     fs::path kept = fs::path(path_) += setAsideAs_;
-    for (int copy = 2; exists(kept); ++copy) kept = fs::path(path_) += setAsideAs_ + ('-' + std::to_string(copy));
-    if (exists(path_)) fs::rename(path_, kept);
+    int error = 0;
+    for (int copy = 2; (error = keep(path_, kept)) == EEXIST; ++copy)
+        kept = fs::path(path_) += setAsideAs_ + ('-' + std::to_string(copy));
+    if (error != 0 && error != ENOENT) fail(kept, error);
+    if (error == 0)
+        platform_.warn("The saved game that this one replaces is kept as " + kept.filename().string() + ".");
     setAsideAs_ = nullptr;
 }
 
-/// Drafts that a game killed while saving left behind. Only the copy that holds the folder may do this.
+/// Drafts that a game killed while saving left behind, and nothing else: only a plain file of a draft's name. Only
+/// the copy that holds the folder may do this.
 void SaveFile::removeDrafts() const {
-    if (folder_ < 0) return;
-    const std::string prefix = path_.filename().string() + std::string(draftPrefix);
+    const std::string file = path_.filename().string();
     try {
         for (const auto& entry : fs::directory_iterator(path_.parent_path())) {
-            const auto type = entry.symlink_status().type();
-            if (entry.path().filename().string().starts_with(prefix) &&
-                (type == fs::file_type::regular || type == fs::file_type::symlink))
+            if (isDraft(entry.path().filename().string(), file) &&
+                entry.symlink_status().type() == fs::file_type::regular)
                 ::unlink(entry.path().c_str());
         }
     } catch (const fs::filesystem_error&) {

@@ -21,10 +21,11 @@ enum class SaveTrouble { diskFull, notWritable, other };
 
 /// "datos.txt" in the documents directory. On disk it is always one whole record: the old one or the new one.
 ///
-/// The game holds the folder for as long as it runs, so that no second copy writes over its progress. Records are
-/// written one at a time on a thread of the file's own, so that no frame waits for the disk, and whichever record was
-/// handed over last is the one that stays. A record that fails is tried again until it is written or a newer one
-/// takes its place.
+/// The game holds the folder for as long as it runs, so that no second copy writes over its progress; a folder that
+/// could not be had at start is taken before the first write into it. Records are written one at a time on a thread of
+/// the file's own, so that no frame waits for the disk, and whichever record was handed over last is the one that
+/// stays. A record that fails is tried again until it is written or a newer one takes its place. A file that the game
+/// could not use as it stood, or did not load, is kept beside the record that replaces it.
 class SaveFile {
 public:
     /// Throws `FolderInUse` when another copy holds the folder.
@@ -55,6 +56,7 @@ public:
     struct Failing {
         int since;  ///< counts the times that saving has started to fail
         SaveTrouble trouble;
+        std::string reason;
     };
     std::optional<Failing> failing();
 
@@ -67,23 +69,28 @@ private:
 
     /// The number of the record's handing over. With `urgent`, a record that has failed is tried again at once.
     long hand(std::string record, bool urgent);
-    bool handedAreTried() const { return !writing_ && (!waiting_ || waiting_->number <= tried_); }
+    /// Records are numbered as they are handed over. One still waiting that is numbered no higher than the newest
+    /// tried has been tried already: it failed, and waits for its retry.
+    bool failedAndWaiting() const { return waiting_ && waiting_->number <= tried_; }
+    bool handedAreTried() const { return !writing_ && (!waiting_ || failedAndWaiting()); }
     void writeInTurn();
     struct Failure {
         SaveTrouble trouble;
         std::string reason;
     };
     std::optional<Failure> write(const std::string& record);
+    void takeFolder();
     void setAside();
     void removeDrafts() const;
 
     Platform& platform_;
     std::filesystem::path path_;
-    int folder_ = -1;     ///< held locked while the game runs
     std::string handed_;  ///< only ever touched by the game's thread
 
-    // Only ever touched by whoever is writing.
-    const char* setAsideAs_ = nullptr;  ///< what the file is kept as before the first write replaces it
+    // Set at start, before any record is handed over, and from then on only touched by the writer.
+    int folder_ = -1;                    ///< held locked while the game runs, from the first moment it can be had
+    std::optional<std::string> loaded_;  ///< the bytes of the record loaded, if a file was read
+    const char* setAsideAs_ = nullptr;   ///< what the file is kept as before the first write replaces it
 
     std::mutex mutex_;
     std::condition_variable turn_;

@@ -19,6 +19,8 @@ public:
     static constexpr Ms everySound = 1000ms;
 
     ScratchFolder folder;
+    /// The documents folder, which a test may move elsewhere.
+    std::filesystem::path saveFolder = folder.path();
     std::filesystem::path assetFolder = ASSETS;
     std::string deviceLanguage = "en";
     std::vector<std::string> sounds;  ///< without their folder
@@ -29,7 +31,7 @@ public:
     /// Told of each step of the saving, on the thread that takes it.
     std::function<void(SaveStep, const std::string& record)> onSaving;
 
-    std::filesystem::path saveFile() const { return folder.path() / "datos.txt"; }
+    std::filesystem::path saveFile() const { return saveFolder / "datos.txt"; }
 
     double textWidth(const std::string& text, const Font& font) override {
         return 0.45 * font.size * static_cast<double>(text.size());
@@ -43,7 +45,7 @@ public:
     Ms soundLength(const std::string&) override { return everySound; }
     void openAddress(const std::string& address) override { addresses.push_back(address); }
     std::string language() override { return deviceLanguage; }
-    std::filesystem::path documents() override { return folder.path(); }
+    std::filesystem::path documents() override { return saveFolder; }
     std::filesystem::path assets() override { return assetFolder; }
     void note(const std::string&) override {}
     /// The save file warns from a thread of its own.
