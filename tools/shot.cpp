@@ -113,7 +113,7 @@ std::string layoutAsJson(Game& game, Scene scene) {
                   "{}");
 }
 
-/// Runs steps such as "use:barra tap:190,170 wait:200 drag:10,20,30,40".
+/// Runs steps such as "use:barra tap:190,170 wait:200 drag:10,20,30,40" (or drag:10,20,30,40,2000 for a slow one).
 void play(const Hand& hand, const std::string& steps) {
     std::istringstream words(steps);
     for (std::string step; words >> step;) {
@@ -128,8 +128,9 @@ void play(const Hand& hand, const std::string& steps) {
             hand.wait(Ms(std::lround(n[0])));
         } else if (verb == "tap" && n.size() == 2) {
             hand.tap({n[0], n[1]});
-        } else if (verb == "drag" && n.size() == 4) {
-            hand.drag({n[0], n[1]}, {n[2], n[3]});
+        } else if (verb == "drag" && (n.size() == 4 || n.size() == 5)) {
+            // A fifth number is the drag's length in milliseconds: a slow drag leaves a list where it lets go.
+            hand.drag({n[0], n[1]}, {n[2], n[3]}, n.size() == 5 ? Ms(std::lround(n[4])) : 200ms);
         } else {
             throw std::runtime_error("Cannot play " + step);
         }
@@ -214,7 +215,8 @@ int main(int argc, char** argv) try {
     app.add_option("--at", options.at, "Milliseconds since the scene was entered")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
-    app.add_option("--play", options.play, "Steps to play after that: \"use:barra tap:190,170 wait:200 drag:X,Y,X,Y\"");
+    app.add_option("--play", options.play,
+                   "Steps to play after that: \"use:barra tap:190,170 wait:200 drag:X,Y,X,Y[,MS]\"");
     app.add_option("--pictures", options.pictures, "A folder of drafts to look in before the game's own pictures");
     app.add_option("--window", "Frame the shot as the game's window of this size, such as 960x640")
         ->type_name("WxH")
