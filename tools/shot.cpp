@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "engine/numbers.h"
@@ -22,7 +23,7 @@ struct Options {
     std::vector<std::string> flags, items;
     int at = SceneManager::changeTime.count();
     std::optional<WindowOptions> window;
-    bool outline = false, bare = false, list = false, answers = false;
+    bool outline = false, bare = false, list = false, answers = false, scenery = false;
 };
 
 template <typename Enum>
@@ -113,6 +114,51 @@ std::string layoutAsJson(Game& game, Scene scene) {
                   "{}");
 }
 
+/// The pictures that entering a scene builds, each with how it lies and shows then, before anything has moved: empty
+/// for one that does not show.
+std::vector<std::pair<std::weak_ptr<Node>, std::string>> enter(Game& game, Scene scene) {
+    std::set<const Node*> before;
+    game.stage.walk([&](const std::shared_ptr<Node>& node, const Transform&, bool) { before.insert(node.get()); });
+    game.changeScene(scene);
+    const auto built = [&](const Node* node) { return node && !before.contains(node); };
+    std::vector<std::pair<std::weak_ptr<Node>, std::string>> pictures;
+    game.stage.walk([&](const std::shared_ptr<Node>& node, const Transform& transform, bool) {
+        const auto* picture = std::get_if<Picture>(&node->content);
+        if (!picture || !built(node.get())) return;
+        // The scene's layer itself is still fading in.
+        bool shows = true;
+        for (const Node* part = node.get(); built(part->parent); part = part->parent) shows = shows && part->shows();
+        std::ostringstream placing;
+        placing << picture->file;
+        for (const double number :
+             {transform.origin.x, transform.origin.y, transform.across.x, transform.across.y, transform.down.x,
+              transform.down.y, node->size.width, node->size.height, node->alpha}) {
+            placing << ' ' << std::round(number * 100) / 100;
+        }
+        pictures.emplace_back(node, shows ? placing.str() : "");
+    });
+    return pictures;
+}
+
+/// The pictures of the scene that show the same once every step of the game is taken: no item lies about, and no lock,
+/// door or thing that a step moves is in them.
+std::multiset<std::string> steadyPictures(Scene scene, Language language) {
+    // A game of its own, in a folder of its own, since one folder is played by one game at a time.
+    const ScratchFolder documents;
+    QuietDesktop desktop(documents.path());
+    Game game(desktop, buildScene);
+    const Hand hand(game);
+    game.estado.setIdioma(language);
+    for (std::size_t flag = 0; flag < countOf<Flag>; ++flag) game.estado.set(Flag(flag));
+    for (std::size_t room = 0; room < roomCount; ++room) game.estado.visit(Scene(room));
+    hand.wait(SceneManager::changeTime);
+    std::multiset<std::string> steady;
+    for (const auto& [node, placing] : enter(game, scene)) {
+        if (!placing.empty()) steady.insert(placing);
+    }
+    return steady;
+}
+
 /// Runs steps such as "use:barra tap:190,170 wait:200 drag:10,20,30,40" (or drag:10,20,30,40,2000 for a slow one).
 void play(const Hand& hand, const std::string& steps) {
     std::istringstream words(steps);
@@ -172,18 +218,32 @@ void shoot(const Options& options) {
     }
 
     for (const std::string& item : options.items) game.inventario.agregarItem(lookUp<Item>(item));
+    // With --scenery, the pictures that an item or a step puts in the scene, or that a step changes or takes away.
+    std::vector<std::weak_ptr<Node>> changing;
     game.hud.cerrarinventario();
     hand.wait(SceneManager::changeTime);
     if (isLetter(scene)) {
         game.changeScene(Scene::E101ENTRADA);
         hand.wait(SceneManager::changeTime);
         game.openLetter(scene);
+    } else if (options.scenery) {
+        std::multiset<std::string> steady = steadyPictures(scene, game.estado.idioma());
+        for (const auto& [node, placing] : enter(game, scene)) {
+            if (const auto kept = steady.find(placing); kept != steady.end()) {
+                steady.erase(kept);
+            } else {
+                changing.push_back(node);
+            }
+        }
     } else {
         game.changeScene(scene);
     }
     hand.wait(Ms(options.at));
     play(hand, options.play);
 
+    for (const std::weak_ptr<Node>& picture : changing) {
+        if (const auto node = picture.lock()) node->visible = false;
+    }
     if (options.bare) game.hud.ocultarhud();
     Frame frame = game.stage.frame();
     if (options.bare)
@@ -223,6 +283,8 @@ int main(int argc, char** argv) try {
         ->check([&](const std::string& text) { return readWindowSize(text, options.window.emplace()); });
     app.add_flag("--outline", options.outline, "Mark every touch area");
     app.add_flag("--bare", options.bare, "Leave out the HUD and the buttons");
+    app.add_flag("--scenery", options.scenery,
+                 "Leave out every picture of the scene that is an item or that a step changes, as on the map");
     app.add_flag("--list", options.list, "Print the scene's pictures and touch areas as JSON");
     app.add_flag("--answers", options.answers, "Print the answers of the locks as JSON");
     CLI11_PARSE(app, argc, argv);
