@@ -87,7 +87,9 @@ TEST_P(TextFit, HintsStayOnTheirCards) {
         const Box card = topLeft(whole.left(), std::max(whole.top(), canvas.top()), whole.size.width,
                                  whole.bottom() - std::max(whole.top(), canvas.top()));
         expectInside(shifted(Text::pista1, hint), card);
-        expectInside(shifted(Text::titulo1, hint), card);
+        // The lantern painted at the cover's left, with a margin about its ring.
+        const Box lantern = centred(135, whole.centre.y, 80, 80);
+        expectInside(shifted(Text::titulo1, hint), card, lantern);
     }
     enter(EGPISTAS);
     for (int level = 0; level < 4; ++level)

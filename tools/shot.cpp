@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "engine/numbers.h"
@@ -22,7 +23,7 @@ struct Options {
     std::vector<std::string> flags, items;
     int at = SceneManager::changeTime.count();
     std::optional<WindowOptions> window;
-    bool outline = false, bare = false, list = false, answers = false;
+    bool outline = false, bare = false, list = false, answers = false, scenery = false;
 };
 
 template <typename Enum>
@@ -113,7 +114,52 @@ std::string layoutAsJson(Game& game, Scene scene) {
                   "{}");
 }
 
-/// Runs steps such as "use:barra tap:190,170 wait:200 drag:10,20,30,40".
+/// The pictures that entering a scene builds, each with how it lies and shows then, before anything has moved: empty
+/// for one that does not show.
+std::vector<std::pair<std::weak_ptr<Node>, std::string>> enter(Game& game, Scene scene) {
+    std::set<const Node*> before;
+    game.stage.walk([&](const std::shared_ptr<Node>& node, const Transform&, bool) { before.insert(node.get()); });
+    game.changeScene(scene);
+    const auto built = [&](const Node* node) { return node && !before.contains(node); };
+    std::vector<std::pair<std::weak_ptr<Node>, std::string>> pictures;
+    game.stage.walk([&](const std::shared_ptr<Node>& node, const Transform& transform, bool) {
+        const auto* picture = std::get_if<Picture>(&node->content);
+        if (!picture || !built(node.get())) return;
+        // The scene's layer itself is still fading in.
+        bool shows = true;
+        for (const Node* part = node.get(); built(part->parent); part = part->parent) shows = shows && part->shows();
+        std::ostringstream placing;
+        placing << picture->file;
+        for (const double number :
+             {transform.origin.x, transform.origin.y, transform.across.x, transform.across.y, transform.down.x,
+              transform.down.y, node->size.width, node->size.height, node->alpha}) {
+            placing << ' ' << std::round(number * 100) / 100;
+        }
+        pictures.emplace_back(node, shows ? placing.str() : "");
+    });
+    return pictures;
+}
+
+/// The pictures of the scene that show the same once every step of the game is taken: no item lies about, and no lock,
+/// door or thing that a step moves is in them.
+std::multiset<std::string> steadyPictures(Scene scene, Language language) {
+    // A game of its own, in a folder of its own, since one folder is played by one game at a time.
+    const ScratchFolder documents;
+    QuietDesktop desktop(documents.path());
+    Game game(desktop, buildScene);
+    const Hand hand(game);
+    game.estado.setIdioma(language);
+    for (std::size_t flag = 0; flag < countOf<Flag>; ++flag) game.estado.set(Flag(flag));
+    for (std::size_t room = 0; room < roomCount; ++room) game.estado.visit(Scene(room));
+    hand.wait(SceneManager::changeTime);
+    std::multiset<std::string> steady;
+    for (const auto& [node, placing] : enter(game, scene)) {
+        if (!placing.empty()) steady.insert(placing);
+    }
+    return steady;
+}
+
+/// Runs steps such as "use:barra tap:190,170 wait:200 drag:10,20,30,40" (or drag:10,20,30,40,2000 for a slow one).
 void play(const Hand& hand, const std::string& steps) {
     std::istringstream words(steps);
     for (std::string step; words >> step;) {
@@ -128,8 +174,9 @@ void play(const Hand& hand, const std::string& steps) {
             hand.wait(Ms(std::lround(n[0])));
         } else if (verb == "tap" && n.size() == 2) {
             hand.tap({n[0], n[1]});
-        } else if (verb == "drag" && n.size() == 4) {
-            hand.drag({n[0], n[1]}, {n[2], n[3]});
+        } else if (verb == "drag" && (n.size() == 4 || n.size() == 5)) {
+            // A fifth number is the drag's length in milliseconds: a slow drag leaves a list where it lets go.
+            hand.drag({n[0], n[1]}, {n[2], n[3]}, n.size() == 5 ? Ms(std::lround(n[4])) : 200ms);
         } else {
             throw std::runtime_error("Cannot play " + step);
         }
@@ -171,18 +218,32 @@ void shoot(const Options& options) {
     }
 
     for (const std::string& item : options.items) game.inventario.agregarItem(lookUp<Item>(item));
+    // With --scenery, the pictures that an item or a step puts in the scene, or that a step changes or takes away.
+    std::vector<std::weak_ptr<Node>> changing;
     game.hud.cerrarinventario();
     hand.wait(SceneManager::changeTime);
     if (isLetter(scene)) {
         game.changeScene(Scene::E101ENTRADA);
         hand.wait(SceneManager::changeTime);
         game.openLetter(scene);
+    } else if (options.scenery) {
+        std::multiset<std::string> steady = steadyPictures(scene, game.estado.idioma());
+        for (const auto& [node, placing] : enter(game, scene)) {
+            if (const auto kept = steady.find(placing); kept != steady.end()) {
+                steady.erase(kept);
+            } else {
+                changing.push_back(node);
+            }
+        }
     } else {
         game.changeScene(scene);
     }
     hand.wait(Ms(options.at));
     play(hand, options.play);
 
+    for (const std::weak_ptr<Node>& picture : changing) {
+        if (const auto node = picture.lock()) node->visible = false;
+    }
     if (options.bare) game.hud.ocultarhud();
     Frame frame = game.stage.frame();
     if (options.bare)
@@ -214,13 +275,16 @@ int main(int argc, char** argv) try {
     app.add_option("--at", options.at, "Milliseconds since the scene was entered")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
-    app.add_option("--play", options.play, "Steps to play after that: \"use:barra tap:190,170 wait:200 drag:X,Y,X,Y\"");
+    app.add_option("--play", options.play,
+                   "Steps to play after that: \"use:barra tap:190,170 wait:200 drag:X,Y,X,Y[,MS]\"");
     app.add_option("--pictures", options.pictures, "A folder of drafts to look in before the game's own pictures");
     app.add_option("--window", "Frame the shot as the game's window of this size, such as 960x640")
         ->type_name("WxH")
         ->check([&](const std::string& text) { return readWindowSize(text, options.window.emplace()); });
     app.add_flag("--outline", options.outline, "Mark every touch area");
     app.add_flag("--bare", options.bare, "Leave out the HUD and the buttons");
+    app.add_flag("--scenery", options.scenery,
+                 "Leave out every picture of the scene that is an item or that a step changes, as on the map");
     app.add_flag("--list", options.list, "Print the scene's pictures and touch areas as JSON");
     app.add_flag("--answers", options.answers, "Print the answers of the locks as JSON");
     CLI11_PARSE(app, argc, argv);

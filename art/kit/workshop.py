@@ -29,10 +29,12 @@ def install():
         subprocess.run([*apt, "install", "-y", "--no-install-recommends", *missing], check=True)
 
 
-def build_shot():
-    """Builds the game's screenshot tool if it is not there."""
-    if not Path(game.SHOT).exists() and (game.ROOT / "CMakeLists.txt").exists():
-        subprocess.run(["cmake", "-B", "build", "-G", "Ninja"], cwd=game.ROOT, check=True)
+def build_shot(fresh=False):
+    """Builds the game's screenshot tool if it is not there, or, when asked to, brings it up to date with the game."""
+    ours = Path(game.SHOT) == game.ROOT / "build" / "malasuerte-shot"
+    if ((fresh and ours) or not Path(game.SHOT).exists()) and (game.ROOT / "CMakeLists.txt").exists():
+        if not (game.ROOT / "build" / "build.ninja").exists():
+            subprocess.run(["cmake", "-B", "build", "-G", "Ninja"], cwd=game.ROOT, check=True)
         subprocess.run(["ninja", "-C", "build", "malasuerte-shot"], cwd=game.ROOT, check=True)
 
 

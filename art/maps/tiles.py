@@ -39,9 +39,10 @@ def centre(tile):
 
 def vignette(room):
     """The room washed in sepia, with its contours gone over in ink and its own colours laid thinly over the sepia,
-    as on a hand-coloured print."""
+    as on a hand-coloured print. It shows only the room's scenery: a tile is seen at every stage of the game, so it
+    holds no item and nothing that a step opens, moves or takes away."""
     size = [side * SCALE for side in VIGNETTE]
-    view = workshop.screenshot(room, ["--bare", "--at", "6000"], drafts=False).crop((88, 40, 1048, 662))
+    view = workshop.screenshot(room, ["--bare", "--scenery", "--at", "6000"], drafts=False).crop((88, 40, 1048, 662))
     grey = ImageOps.autocontrast(view.convert("L").resize(size, Image.LANCZOS), cutoff=1)
     tone = np.asarray(ImageOps.equalize(grey)) / 255 * 0.4 + np.asarray(grey) / 255 * 0.6
     contours = (ndimage.gaussian_filter(tone, 1.6) - ndimage.gaussian_filter(tone, 0.6)).clip(0) * 2.4
@@ -145,6 +146,8 @@ def draw(tiles):
 
 
 def main():
+    # The tiles are drawn by the screenshot tool as the game's own code stands.
+    workshop.build_shot(fresh=True)
     for level in range(1, 5):
         tiles = tiles_of(level)
         sheet = draw(tiles)
