@@ -88,7 +88,7 @@ TEST_P(TextFit, HintsStayOnTheirCards) {
                                  whole.bottom() - std::max(whole.top(), canvas.top()));
         expectInside(shifted(Text::pista1, hint), card);
         // The lantern painted at the cover's left, with a margin about its ring.
-        const Box lantern = centred(135, whole.centre.y, 80, 80);
+        const Box lantern = centred(128.5, whole.centre.y, 68, 68);
         expectInside(shifted(Text::titulo1, hint), card, lantern);
     }
     enter(EGPISTAS);

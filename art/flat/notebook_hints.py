@@ -14,6 +14,7 @@ from ink.pen import Pen
 
 LEVEL_LINES = (40, 100, 160, 220)
 CARD = (413, 113)
+LANTERN = (95, 26)  # the centre and outer radius of the lantern's ring on the cover
 
 
 def chooser():
@@ -44,9 +45,10 @@ def card_cover():
     pen.line(box(27, 12, 350, 87), 0.45)
     for x, y in ((27, 12), (377, 12), (27, 99), (377, 99)):
         pen.shape(polygon((x - 5, y), (x, y - 5), (x + 5, y), (x, y + 5)), 0.8, RED, 0.8)
-    pen.shape(oval(101, 56, 29), 1.1, GOLD, 0.55)
-    pen.line(oval(101, 56, 32), 0.45)
-    with pen.at(101, 76, 0.46):
+    # Small enough that a title that begins nearest it, 30 px right of the card's middle, stays clear of its ring.
+    pen.shape(oval(LANTERN[0], 56, LANTERN[1] - 3), 1.1, GOLD, 0.55)
+    pen.line(oval(LANTERN[0], 56, LANTERN[1]), 0.45)
+    with pen.at(LANTERN[0], 72, 0.365):
         landmarks.lantern(pen)
     face = paper.inked(paper.to_image(paper.aged(size, scale, 7, card, (230, 200, 142))), pen.image(0.8))
     hide = paper.leather(size, scale, 3, tab, (128, 44, 28))

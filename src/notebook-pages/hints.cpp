@@ -9,8 +9,10 @@ constexpr double slideDistance = 380;
 constexpr Ms slideTime = 500ms;
 constexpr double dimmed = 0.3;
 
-/// How far right of the card's middle a title's box sits, so that the title begins clear of the lantern on the cover.
-constexpr double titleOffset = 40;
+/// How far right of the card's middle its title sits: on the town's page all titles but the last sit further.
+double titleOffset(int hint) {
+    return hint <= 9 ? 40 : 30;
+}
 
 /// A hint under a cover that bears its title. A tap slides the cover aside or back; a drag scrolls the list.
 void hintCard(Screen& screen, const std::shared_ptr<ScrollView>& list, int hint, double y) {
@@ -18,7 +20,8 @@ void hintCard(Screen& screen, const std::shared_ptr<ScrollView>& list, int hint,
     const auto words = [&](Text first) { return screen.game.text(shifted(first, hint - 1)); };
     const Object text = content.text(words(Text::pista1), {condensed(20), black, 350}, {240, y}).set({.alpha = dimmed});
     const Object cover = content.picture(picturePath("e00cpista.png"), centred(coverShutX, y, 413, 113));
-    const Object title = content.text(words(Text::titulo1), {condensed(25), black, 200}, {coverShutX + titleOffset, y});
+    const Object title =
+        content.text(words(Text::titulo1), {condensed(25), black, 200}, {coverShutX + titleOffset(hint), y});
 
     const auto toggle = [=, &screen] {
         const bool opening = cover.x() == coverShutX;
