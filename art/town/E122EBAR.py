@@ -12,10 +12,11 @@ moods.town(towards=(.66, .72, -.2))
 nature.Ground(cam)
 saloon()
 
-with group((.7, 4.4, DECK + .72)):
+with group((.7, 4.4, DECK + .57)):  # low enough for the doors to hide the middle niche
     back_bar()
     for shelf, x in zip(SHELVES, NICHES):
-        row(shelf, (6, 3, 5, 2, 1, 4), at=(x, .05, SHELF))
+        if shelf != "middle":  # which goes down in the end, and stays behind the doors from here
+            row(shelf, (6, 3, 5, 2, 1, 4), at=(x, .05, SHELF))
 props.counter(4, at=(.6, 2.9, DECK))
 wall(-4, 4, 0, 4, "sheet", mat=wallpaper("6a2428", "a05c3c"), y=4.8)
 lamp((.3, 2, 2.5), "ffb060", 170, .2)
