@@ -22,10 +22,8 @@ wall(-4, 4, 0, 4, "sheet", mat=wallpaper("6a2428", "a05c3c"), y=4.8)
 lamp((.3, 2, 2.5), "ffb060", 170, .2)
 lamp((-.2, -1.2, 2.75), "ffc890", 14, .2)
 
-props.spittoon(at=(1.12, -.3, DECK))
 props.hat("sombrero", at=(-2.05, -.8, DECK + .5), turn=(14, 0, 24), scale=.8)
 props.cards(at=(2.5, -.55, DECK + .9))
-props.bottle("3c6a30", at=(2.42, -.45, DECK + .9))
 props.cobweb(.55, "right", at=(1.3, -1.7, 3.28))
 props.straw(5, 1.2, 24, at=(0, -.9, DECK))
 for x, z in ((1.02, 1.5), (1.12, 1.36), (.99, 1.22), (-1.05, 1.3), (-1.16, 1.52)):  # bullet holes
