@@ -134,7 +134,7 @@ spot(cam.at(225, 120, 2), cam.on(242, 246, TOP), "fff0d0", 26, 30, .8)
 
 
 def lit_up(picture):
-    """A halo that marks a shelf as solved. It stays clear of the rows that the sinking shelf leaves uncovered."""
+    """A halo that marks a side shelf as solved, clear of the rows at its top and foot."""
     across, down = np.meshgrid(np.linspace(0, 1, picture.width), np.linspace(0, 1, picture.height))
     margin = np.minimum(np.minimum(across, .97 - across) * 9, np.minimum((down - .11) * 5, (.89 - down) * 30))
     spread = np.asarray(picture.getchannel("A").filter(ImageFilter.GaussianBlur(7))) * 1.5
