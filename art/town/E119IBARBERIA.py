@@ -42,7 +42,7 @@ leaf_width, leaf_height = (width - 2 * STILE) / 2 - .003, height - HEAD - SILL -
 
 
 @model
-def glazed_door(locked=False):
+def glazed_door(locked=False, knob=True):
     """One of the pair: a light frame round a pane, hinged at x = 0 on two brass butts and reaching along +X. The
     locked one carries the lock on its meeting stile."""
     w, h = leaf_width, leaf_height
@@ -58,7 +58,7 @@ def glazed_door(locked=False):
     for z in (.12, h - .12):
         rod((0, -.014, z - .045), (0, -.014, z + .045), .009, brass())
         box((.022, .004, .09), (.011, -.015, z), brass())
-    for y in (-.03, DEPTH - .013 + .012):  # a knob through the stile, on both faces
+    for y in (-.03, DEPTH - .013 + .012)[0 if knob else 1:]:  # a knob through the stile, on both faces or inside
         ball(.013, (w - .04, y, h * .52 - .06), brass(), sides=12)
     if locked:
         with group((w, -.02, h * .52)) as lock:
@@ -75,10 +75,12 @@ for x, z in [(x, sill_z) for x in (left + STILE, right - STILE) for sill_z in (.
     with group((x, FRONT - .002, bottom + SILL + .003 + z)):  # the butts' other halves, on the carcass
         box((.03, .004, .09), (math.copysign(.015, x - middle), -.017, 0), brass())
         rod((0, -.018, -.05), (0, -.018, .05), .0105, brass())
-OPEN = 84, 58  # the left clear of the scissors, and neither beyond the cabinet's picture
+# The left leaf swings just past edge-on, to show a sliver of its glass and its butts: the lock rides on the right
+# leaf and the left has its knob inside only, so that nothing of it reaches beyond the cabinet's picture.
+OPEN = 88, 58  # the left clear of the scissors, and neither beyond the cabinet's picture
 sill = bottom + SILL + .003
-doors = [glazed_door(True, at=(left + STILE + .0015, FRONT - .002, sill), turn=-OPEN[0]),
-         glazed_door(at=(right - STILE - .0015, FRONT - .002, sill), turn=OPEN[1], scale=(-1, 1, 1))]
+doors = [glazed_door(knob=False, at=(left + STILE + .0015, FRONT - .002, sill), turn=-OPEN[0]),
+         glazed_door(True, at=(right - STILE - .0015, FRONT - .002, sill), turn=OPEN[1], scale=(-1, 1, 1))]
 
 
 mirror_stand(at=(1.62, BACK - .02, 0))
