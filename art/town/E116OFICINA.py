@@ -22,9 +22,17 @@ with group((-.02, 3.3, 0)):
     with group((-.04, -.04, .92), (32, 0, 0)):
         box((.74, .5, .04), (0, 0, 0), polished())
         box((.66, .43, .01), (0, 0, .02), blotter())
-        for x, turn in ((-.1, 12), (.1, -9), (0, 2)):
-            box((.42, .35, .002), (x, 0, .028 + .003 * (x == 0) + x * .01), paper("f4e8c8"), turn)
-        decal(emblems.badge(128, emblem=emblems.dollar, washes=True), .11, (.11, .09, .034), (-90, 0, 0))
+        # The manager keeps his pad in a folder, shut, its sheets showing only their feet: from here nobody can
+        # tell whether they have been rubbed with coal.
+        for x, y, turn in ((-.04, -.035, 7), (.05, -.02, -6)):
+            box((.42, .35, .002), (x, y, .028 + x * .01), paper("f4e8c8"), turn)
+        with group((0, .04, .036), -1):
+            rounded((.5, .36, .012), (0, 0, 0), leather("5a2418"), .006)
+            rod((-.25, -.18, .002), (-.25, .18, .002), .011, leather("3c140c"))
+            tooling = gold()
+            for x, y, w, d in ((0, -.15, .42, .006), (0, .15, .42, .006), (-.21, 0, .006, .3), (.21, 0, .006, .3)):
+                box((w, d, .002), (x, y, .006), tooling)
+            decal(emblems.badge(128, emblem=emblems.dollar, washes=True), .1, (0, .01, .0075), (-90, 0, 0))
     box((.7, .2, .17), (-.04, .06, .86), polished())
     props.oil_lamp(16, "3c8058", at=(.52, .12, .78))
     props.inkwell(at=(-.52, -.12, .78))

@@ -32,7 +32,8 @@ with group((0, FRONT, 0)):
 
 
 STILE, HEAD, SILL = .04, .05, .08  # the cabinet's own frame round its two glazed doors
-frame = wood("e2d0a6", wear=.15)
+DEPTH = .034  # the doors' thickness
+frame = wood("dcc496", wear=.15)
 with group((0, FRONT, 0)):
     stiles = [((STILE, .03, height), (x, .012, bottom + height / 2)) for x in (left + STILE / 2, right - STILE / 2)]
     rails = [((width, .03, tall), (middle, .012, z)) for tall, z in ((HEAD, top - HEAD / 2), (SILL, bottom + SILL / 2))]
@@ -41,17 +42,24 @@ leaf_width, leaf_height = (width - 2 * STILE) / 2 - .003, height - HEAD - SILL -
 
 
 @model
-def glazed_door(locked=False):
+def glazed_door(locked=False, knob=True):
     """One of the pair: a light frame round a pane, hinged at x = 0 on two brass butts and reaching along +X. The
     locked one carries the lock on its meeting stile."""
     w, h = leaf_width, leaf_height
-    boxes([((.03, .026, h), (x, 0, h / 2)) for x in (.015, w - .015)] +
-          [((w, .026, tall), (w / 2, 0, z)) for tall, z in ((.035, h - .0175), (.05, .025), (.04, h * .52))], frame)
+    inward = DEPTH / 2 - .013  # the face stays where it was, and the leaf thickens into the cabinet
+    boxes([((.03, DEPTH, h), (x, inward, h / 2)) for x in (.015, w - .015)] +
+          [((w, DEPTH, tall), (w / 2, inward, z)) for tall, z in ((.035, h - .0175), (.05, .025), (.04, h * .52))],
+          frame)
     shadowless(mesh([(x * w, .004, z * h) for x, z in ((0, 0), (1, 0), (1, 1), (0, 1))], [[0, 1, 2, 3]], pane(.1)))
+    # Opened nearly edge-on, a leaf is its meeting stile: a brass bead down the edge catches the light, and a dark
+    # rebate parts it from the glass.
+    rod((w - .002, -.011, .012), (w - .002, -.011, h - .012), .0055, brass())
+    box((.003, DEPTH * .45, h - .1), (w - .0005, inward + .004, h / 2), plain("3a2a18"))
     for z in (.12, h - .12):
         rod((0, -.014, z - .045), (0, -.014, z + .045), .009, brass())
         box((.022, .004, .09), (.011, -.015, z), brass())
-    ball(.013, (w - .04, -.03, h * .52 - .06), brass(), sides=12)
+    for y in (-.03, DEPTH - .013 + .012)[0 if knob else 1:]:  # a knob through the stile, on both faces or inside
+        ball(.013, (w - .04, y, h * .52 - .06), brass(), sides=12)
     if locked:
         with group((w, -.02, h * .52)) as lock:
             shield = spline([(0, .12), (.05, .085), (.085, .08), (.08, -.03), (0, -.125), (-.08, -.03), (-.085, .08),
@@ -63,10 +71,16 @@ def glazed_door(locked=False):
         crisp(lock)
 
 
-OPEN = 84, 58  # the left clear of the scissors, and neither beyond the cabinet's picture
+for x, z in [(x, sill_z) for x in (left + STILE, right - STILE) for sill_z in (.12, leaf_height - .12)]:
+    with group((x, FRONT - .002, bottom + SILL + .003 + z)):  # the butts' other halves, on the carcass
+        box((.03, .004, .09), (math.copysign(.015, x - middle), -.017, 0), brass())
+        rod((0, -.018, -.05), (0, -.018, .05), .0105, brass())
+# The left leaf swings just past edge-on, to show a sliver of its glass and its butts: the lock rides on the right
+# leaf and the left has its knob inside only, so that nothing of it reaches beyond the cabinet's picture.
+OPEN = 88, 58  # the left clear of the scissors, and neither beyond the cabinet's picture
 sill = bottom + SILL + .003
-doors = [glazed_door(True, at=(left + STILE + .0015, FRONT - .002, sill), turn=-OPEN[0]),
-         glazed_door(at=(right - STILE - .0015, FRONT - .002, sill), turn=OPEN[1], scale=(-1, 1, 1))]
+doors = [glazed_door(knob=False, at=(left + STILE + .0015, FRONT - .002, sill), turn=-OPEN[0]),
+         glazed_door(True, at=(right - STILE - .0015, FRONT - .002, sill), turn=OPEN[1], scale=(-1, 1, 1))]
 
 
 mirror_stand(at=(1.62, BACK - .02, 0))

@@ -12,19 +12,18 @@ moods.town(towards=(.66, .72, -.2))
 nature.Ground(cam)
 saloon()
 
-with group((.7, 4.4, DECK + .72)):
+with group((.7, 4.4, DECK + .57)):  # low enough for the doors to hide the middle niche
     back_bar()
     for shelf, x in zip(SHELVES, NICHES):
-        row(shelf, (6, 3, 5, 2, 1, 4), at=(x, .05, SHELF))
+        if shelf != "middle":  # which goes down in the end, and stays behind the doors from here
+            row(shelf, (6, 3, 5, 2, 1, 4), at=(x, .05, SHELF))
 props.counter(4, at=(.6, 2.9, DECK))
 wall(-4, 4, 0, 4, "sheet", mat=wallpaper("6a2428", "a05c3c"), y=4.8)
 lamp((.3, 2, 2.5), "ffb060", 170, .2)
 lamp((-.2, -1.2, 2.75), "ffc890", 14, .2)
 
-props.spittoon(at=(1.12, -.3, DECK))
 props.hat("sombrero", at=(-2.05, -.8, DECK + .5), turn=(14, 0, 24), scale=.8)
 props.cards(at=(2.5, -.55, DECK + .9))
-props.bottle("3c6a30", at=(2.42, -.45, DECK + .9))
 props.cobweb(.55, "right", at=(1.3, -1.7, 3.28))
 props.straw(5, 1.2, 24, at=(0, -.9, DECK))
 for x, z in ((1.02, 1.5), (1.12, 1.36), (.99, 1.22), (-1.05, 1.3), (-1.16, 1.52)):  # bullet holes

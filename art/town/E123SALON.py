@@ -10,7 +10,9 @@ moods.interior("town", towards=(.84, .34, -.4), power=13, ambient=45)
 grade(shafts=.25, contrast=1.08, vignette=.4)
 left, right, _, top = cam.rect(way.grown(-12), BACK)
 stage = (.95, 3.25, BOARDS, 2.75)
-shell(-2.9, 3.5, BACK, 3.6, mat=hall_paper(), wainscot=1, holes=[Door((left, right, 0, top), None, frame=.13), stage],
+# The back room's door stands open into it, and hides from here the pulleys that wait for their belt.
+way_in = Door((left, right, 0, top), "panel", "5a3424", frame=.13, open=56)
+shell(-2.9, 3.5, BACK, 3.6, mat=hall_paper(), wainscot=1, holes=[way_in, stage],
       left_holes=[Window(y, size=(.9, 1.6), sill=1.1, glazed=False, curtains=WINE) for y in (2.6, 4.2)])
 pearl_shell(.3, at=((left + right) / 2, BACK - .1, top + .26))
 props.chandelier(.75, 100, at=(-1.15, 3.7, 3.6))
@@ -25,19 +27,6 @@ with group((0, 4.3, 0)):  # the back room
     hand_wheel(.22, at=spot_at(*VALVE, .12))
     props.barrel(at=(-1.75, 3, 0))
     lamp((-.6, 3.3, 2.3), "ffc890", 170, .15)
-
-
-@model
-def guitar():
-    half = spline([(0, 0), (.15, .03), (.19, .15), (.12, .29), (.14, .4), (.08, .48), (0, .49)], 4)
-    outline = half + [(-x, z) for x, z in half[-2:0:-1]]
-    extrude(outline, .09, (0, 0, 0), polished())
-    extrude([(x * .95, z * .96 + .01) for x, z in outline], .01, (0, -.045, 0), polished("b06c28", "e8b060"))
-    cylinder(.045, .004, (0, -.05, .33), plain("140a06"), (90, 0, 0))
-    boxes([((.05, .03, .48), (0, -.045, .63)), ((.075, .025, .14), (0, -.04, .93)),
-           ((.13, .02, .025), (0, -.055, .14))], polished("140a06", "3c2010"))
-    for x in (-.015, 0, .015):
-        rod((x, -.066, .14), (x, -.063, .9), .0016, plain("f0e8d0"), 4)
 
 
 with group((2.1, BACK, 0)):
@@ -59,7 +48,6 @@ with group((2.1, BACK, 0)):
         pearl_shell(.13, at=(-1.1 + i * .45, -.56, BOARDS))
     spot((-.7, -1.9, 2.9), (0, .3, 1.3), "ffd8a0", 330, 42)
     props.stool(at=(-.2, .1, BOARDS))
-    guitar(at=(-.12, -.25, BOARDS), turn=(-16, -8, -14))
 
 props.bunting([(-2.9, 5, 3.2), (-1, 5.05, 3.4), (.9, 5, 3.3)], .3)
 props.painting("lady", .62, at=(-2.05, BACK - .03, 2))
@@ -68,6 +56,5 @@ props.chair(at=(-2.1, 4.7, 0), turn=15)
 props.chair(fallen=True, at=(-1.75, 3.6, 0), turn=60)
 props.round_table(at=(1.25, 2.45, 0))
 props.cards(at=(1, 2.55, .76), turn=20)
-props.bottle("3c6a30", at=(1.35, 2.75, .76))
 props.candle(0, at=(1.5, 2.55, .76))
 props.rug(1.3, 2.2, at=((left + right) / 2 + .05, 4.1, 0))
