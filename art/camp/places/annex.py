@@ -1,6 +1,10 @@
 """The annex where the miners were paid, in its own axes: the doorway from the parlour is behind the origin, and the
 pay desk stands against the far wall. The annex builds it whole; the parlour sees its far left corner through the
 doorway."""
+import bpy
+import numpy as np
+from mathutils import Matrix
+
 from kit import buildings, props
 from kit.buildings import Window
 from kit.core import *
@@ -17,7 +21,19 @@ def _paymaster_chair():
     """His leather chair, pulled up to the desk and left askew. Its back hides the dials, which from here could not be
     shown as they stand both before the desk is opened and after: on every visit to the lock they are upright again,
     and it opens only once they are set."""
-    props.armchair("4e2a20", at=(FOOT.x * .85, FOOT.y - .52, 0), turn=160, scale=1.04)
+    chair = props.armchair("4e2a20", at=(FOOT.x * .85, FOOT.y - .52, 0), turn=160, scale=1.04)
+    # A row of brass nails round the leather of its back, each driven where a line from behind meets it.
+    bpy.context.view_layer.update()
+    scene, layers = bpy.context.scene, bpy.context.evaluated_depsgraph_get()
+    back = chair.matrix_world @ Matrix.Translation((0, .3, .72)) @ Matrix.Rotation(math.radians(-10), 4, "X")
+    outline = [(side * .3, z) for side in (-1, 1) for z in np.linspace(-.3, .16, 9)]
+    outline += [(.3 * math.cos(a), .02 + .3 * math.sin(a) ** .7) for a in np.linspace(.15, math.pi - .15, 13)]
+    outline += [(x, -.33) for x in np.linspace(-.24, .24, 7)]
+    towards = (back.to_3x3() @ Vector((0, -1, 0))).normalized()
+    for x, z in outline:
+        found, point, normal, *_ = scene.ray_cast(layers, back @ Vector((x, .4, z)), towards, distance=.5)
+        if found:
+            ball(.011, point + normal * .003, brass())
 
 
 def annex(front_wall=True, lit=True):
