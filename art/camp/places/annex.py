@@ -1,39 +1,38 @@
 """The annex where the miners were paid, in its own axes: the doorway from the parlour is behind the origin, and the
 pay desk stands against the far wall. The annex builds it whole; the parlour sees its far left corner through the
 doorway."""
-import bpy
-import numpy as np
-from mathutils import Matrix
-
-from kit import buildings, props
+from kit import buildings, game, props
 from kit.buildings import Window
 from kit.core import *
 
 from .parlour import annex_paper
-from .pay_desk import fittings, pay_desk, pigeonholes
+from .pay_desk import FACING, PLAN, fittings, pay_desk, pigeonholes
 
 WALL, LEFT, RIGHT = 4.35, -2.3, 2.7
 FOOT = Vector((.496, 3.44, 0))  # the middle of the desk's front, at the floor
 TOP = Vector((FOOT.x + .07, WALL - .13, 1.725))  # the top of the pigeonholes
 
 
-def _paymaster_chair():
-    """His leather chair, pulled up to the desk and left askew. Its back hides the dials, which from here could not be
-    shown as they stand both before the desk is opened and after: on every visit to the lock they are upright again,
-    and it opens only once they are set."""
-    chair = props.armchair("4e2a20", at=(FOOT.x * .85, FOOT.y - .52, 0), turn=160, scale=1.04)
-    # A row of brass nails round the leather of its back, each driven where a line from behind meets it.
-    bpy.context.view_layer.update()
-    scene, layers = bpy.context.scene, bpy.context.evaluated_depsgraph_get()
-    back = chair.matrix_world @ Matrix.Translation((0, .3, .72)) @ Matrix.Rotation(math.radians(-10), 4, "X")
-    outline = [(side * .3, z) for side in (-1, 1) for z in np.linspace(-.3, .16, 9)]
-    outline += [(.3 * math.cos(a), .02 + .3 * math.sin(a) ** .7) for a in np.linspace(.15, math.pi - .15, 13)]
-    outline += [(x, -.33) for x in np.linspace(-.24, .24, 7)]
-    towards = (back.to_3x3() @ Vector((0, -1, 0))).normalized()
-    for x, z in outline:
-        found, point, normal, *_ = scene.ray_cast(layers, back @ Vector((x, .4, z)), towards, distance=.5)
-        if found:
-            ball(.011, point + normal * .003, brass())
+@model
+def _knob():
+    """A dial of the lock as it is seen from the door: a round knurled brass knob, turned smooth on its face."""
+    brass, worn = metal("c89a48", .5, "5a4020", .3, 9, .8), metal("8a6430", .55, "3a2410", .4, 9, .8)
+    lathe([(.06, 0), (.06, .004), (.052, .006), (.05, .008), (0, .008)], (0, 0, 0), plain("1c140c", .7), FACING, 48)
+    lathe([(.047, .006), (.047, .028), (.043, .032), (.036, .034), (.02, .0355), (0, .036)], (0, 0, 0), brass, FACING,
+          48)
+    for dx, dz in circle(.0475, 36):
+        rod((dx, -.008, dz), (dx, -.027, dz), .0026, worn)
+    ring(.028, .0012, (0, -.035, 0), worn, FACING, 48)
+
+
+def _knobs(desk):
+    """The room shows one lock panel whether its dials stand as the close-up leaves them or at the answer, so from here
+    they are knobs whose way cannot be made out."""
+    remove(part(desk, "dials"))
+    with group(FOOT):
+        for one in game.layout("E221ESCRITORIO")["pictures"]:
+            if "dial" in one["file"]:
+                crisp(_knob(at=PLAN.at(one["x"], one["y"], -.012)))
 
 
 def annex(front_wall=True, lit=True):
@@ -46,6 +45,7 @@ def annex(front_wall=True, lit=True):
         props.rug(1.9, .8, "602820", at=(.3, 2.98, .005), turn=-5)
         props.wall_clock(at=(-1.98, WALL - .01, 2.1), scale=.9)
         desk = pay_desk(at=FOOT)
+        _knobs(desk)
         pigeonholes(at=(TOP.x, WALL, 1.33))
         props.oil_lamp(22, "58987c", at=TOP + Vector((.6, 0, 0)))
         props.books(.4, at=TOP + Vector((-.5, 0, 0)))
@@ -58,7 +58,6 @@ def annex(front_wall=True, lit=True):
         props.book_pile(5, at=(1.72, 3.25, .45))
         for x, count in ((-1.45, 9), (-1.2, 5)):
             props.book_pile(count, at=(x, 4.05, 0))
-        _paymaster_chair()
         # Under the lid, the well holds what its close-up shows; the rope and the flute, which are taken, lie only
         # there.
         with group(FOOT):
