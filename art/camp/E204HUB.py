@@ -23,6 +23,9 @@ with inside(gate):
         wall(0, 6, 0, 2.15, "iron", "5c8484", ruin=0)
 tool_yard.PLAN.stand(gate, (256, 151), room.box("e204cadena.png").moved(1, -1), .38, 14)
 cabin = log_cabin.PLAN.stand(log_cabin.log_cabin(), (298, 180), room.box("e204maderos.png"), .17, -10)
+# From across the yard a door ajar is a hairline: swung a little further, the lit room shows beside it as it does
+# on the cabin's own step.
+move(part(cabin, "door"), turn=38).keep()
 smokestack(at=cam.on(196, 122))
 nature.smoke(cam, 196, 60, 100, 94, drift=1.2, colours=SOOT)
 houses(at=cam.on(275, 149), scale=.56)

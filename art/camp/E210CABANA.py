@@ -15,4 +15,5 @@ props.wheelbarrow(at=cam.on(490, 330), turn=200)
 nature.outcrop(cam.on(-20, 365), 1, colours=SLATE)
 vent(cam, 46, 214, .6, 50)
 
-room.cutout("e210maderos.png", part(cabin, "planks"), shadow=.8)
+# The planks stand off the door on their nails, and the low sun throws their shadows across it.
+room.cutout("e210maderos.png", part(cabin, "planks"), shadow=2.6)

@@ -3,6 +3,7 @@ from camp.places.adobe_house import adobe_house
 from camp.places.clerk_house import DOOR, clerk_house
 from camp.places.diggings import diggings
 from camp.places.houses import LOTS
+from camp.places.parlour import far_wall
 from camp.places.rigger_house import rigger_house
 from kit.studio import *
 
@@ -12,7 +13,8 @@ cam = Camera(height=1.8, horizon=door.y - (1.8 - (DOOR[2] + DOOR[3]) / 2) * 430 
 foot = cam.at(door.x, 0, DEPTH).xy.to_3d()
 diggings(cam, (.5, .8, -.33), 5, clear=[(254, 290, 330, 130)], paths=[[(250, 356), (254, 295)]],
          scorched=[(250, 366, 600, 36)], mesas=[(470, 110, 60)])
-house = clerk_house(at=foot)
+# Its door opens on the parlour.
+house = clerk_house(far_wall, at=foot)
 adobe_house(at=foot + Vector((8, 3, 0)), turn=-14)
 # The rigger's house beyond the annex, where it stands in the street.
 rigger_house(at=foot + Vector(LOTS["rigger"][1]) - Vector(LOTS["clerk"][1]), turn=LOTS["rigger"][2])

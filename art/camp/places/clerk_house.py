@@ -7,6 +7,7 @@ from .parlour import parlour_paper
 
 HALF, DECK, HEIGHT = 2.6, .5, 3.7
 DOOR = (-.445, .445, DECK, DECK + 2.12)
+PARLOUR = (0, .2, DECK + .002)  # where the parlour's axes lie in the house's
 PAINT, TRIM, PLUM = "5c8480", "e0d4b4", "6c2434"
 
 
@@ -65,8 +66,8 @@ def _hall():
 
 
 @model
-def clerk_house():
-    """Its part "door" swings."""
+def clerk_house(inside=None):
+    """Its part "door" swings. `inside` builds what the open door shows, in the parlour's axes; without it, a hall."""
     with seeded("clerk"):
         windows = [Window(x, TRIM, (2, 2), .15, shutters=PLUM, curtains="e0d0b0", size=(.62, 1.5), sill=1.3)
                    for x in (-1.68, 1.68)]
@@ -88,4 +89,8 @@ def clerk_house():
                            holes=[Window(0, TRIM, lit=True, size=(.7, 1.1), sill=1.1)], at=(-HALF - .95, 1.6, 0))
         _tower()
         _porch()
-        _hall()
+        if inside:
+            with group(PARLOUR):
+                inside()
+        else:
+            _hall()

@@ -1,4 +1,5 @@
 """The paymaster's parlour, with the painting that remembers his desk's combination for him."""
+import bpy
 from PIL import ImageDraw, ImageEnhance
 
 from ink import clues
@@ -66,8 +67,20 @@ def _sideboard():
     props.candle(3, at=(PAINTING.x - .76, BACK - .3, .92))
 
 
-def parlour():
-    """Builds and lights it, and returns its camera."""
+def far_wall():
+    """What the front door shows of the parlour, in the parlour's axes: the fireplace and its clock across the rug, the
+    same as the parlour's own view of them. The rest of the room is left out; its front is the house's."""
+    with seeded("parlour from the door"):
+        buildings.shell(-2.45, 2.45, BACK, 3, mat=parlour_paper(), wainscot=.85, front=-.15, front_wall=False)
+        props.fireplace(True, at=(-.15, BACK, 0), scale=.92)
+        props.wall_clock(at=(-.15, BACK - .45, 2.05), scale=.9)
+        props.rug(2.8, 1.5, "38586c", at=(0, 3.45, .01))
+        lamp((.5, 2.4, 2.4), "ffc070", 110)
+
+
+def parlour(annex=None):
+    """Builds and lights it, and returns its camera. `annex` builds the room that its doorway opens on, in that room's
+    own axes; without it, a wall and some shelves stand in for it."""
     with seeded("parlour"):
         cam = Camera(height=1.45, horizon=115)
         moods.interior("camp", (.84, .42, -.3), 8, 75)
@@ -75,12 +88,15 @@ def parlour():
         doorway = Door((-2.16, -1.3, 0, 2.2), None, trim="c8b890")
         buildings.shell(-2.75, 3.3, BACK, 3, holes=[doorway], mat=parlour_paper(), wainscot=.85,
                         left_holes=[Window(2.9, glazed=False, size=(1.2, 1.5))])
+        # The stand-in is built either way, so that what follows comes out the same with the annex or without it.
+        before = set(bpy.data.objects)
         buildings.wall(-4.4, -.5, 0, 3, "sheet", mat=annex_paper(), y=7.6)
         buildings.floor(-4.4, -.5, BACK + .1, 7.7)
         box((4, 2.8, .1), (-2.5, 6.4, 3), plain("806850"))
         props.shelves(1.2, 2.1, "books", at=(-3.05, 7.58, 0))
         props.stool(.7, at=(-2.15, 6.8, 0))
         lamp((-1.5, 6.2, 2), "ffd090", 90)
+        stand_in = [obj for obj in bpy.data.objects if obj not in before]
         quill_painting(at=PAINTING)
         _sideboard()
         props.fireplace(True, at=(-.15, BACK, 0), scale=.92)
@@ -90,4 +106,9 @@ def parlour():
         props.armchair("487060", at=(1.3, 3.2, 0), turn=-32, scale=1.08)
         drape(.62, 2.9, (3.02, BACK - .1, 2.95), cloth("38584c"), folds=6, depth=.09)
         spot((.7, 2.9, 2.6), PAINTING, "ffe0b0", 85, 55, size=.2)
+    if annex:
+        remove(stand_in)
+        # The doorway lets into the annex by its left-hand end, a metre in from its left wall.
+        with group((-1, BACK + 1, 0)):
+            annex(front_wall=False, lit=False)
     return cam

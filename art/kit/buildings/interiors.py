@@ -53,12 +53,14 @@ def _dressed_wall(left, right, height, holes, wainscot, trim, skyline=None, **op
 
 
 def shell(left=-3, right=3, back=5, height=3.1, style="planks", paint=None, holes=(), left_holes=(), right_holes=(),
-          wainscot=0, trim=None, floor="planks", floor_holes=(), ceiling="beams", front=-1, **options):
+          wainscot=0, trim=None, floor="planks", floor_holes=(), ceiling="beams", front=-1, front_wall=True,
+          **options):
     """A closed room around the camera. Returns its `.back`, `.left`, `.right`, `.floor` and `.ceiling`.
 
     `style`, `paint` and the rest are a wall's; `mat=wallpaper()` papers it. The side walls' holes are measured in world
     Y. `wainscot` is a height and `trim` a material. `floor` is a wall style or None. `ceiling` is "beams", "rafters"
-    (pitched, with gaps that let the sun in) or None.
+    (pitched, with gaps that let the sun in) or None. `front_wall=False` leaves out the wall behind the camera, for a room
+    that is seen from another through a doorway in it.
     """
     trim = trim or (polished() if wainscot else None)
     timber, middle, rise = wood(None, "30221a", "86664a"), (left + right) / 2, (right - left) * .27
@@ -73,7 +75,8 @@ def shell(left=-3, right=3, back=5, height=3.1, style="planks", paint=None, hole
         _dressed_wall(front, back + .1, height, left_holes, **options)
     with group((right, 0, 0), 90, (1, -1, 1)) as made.right:
         _dressed_wall(front, back + .1, height, right_holes, **options)
-    box((right - left + .4, .1, height + rise), (middle, front, (height + rise) / 2), plain("6a5644"))
+    if front_wall:
+        box((right - left + .4, .1, height + rise), (middle, front, (height + rise) / 2), plain("6a5644"))
     made.floor = floor and walls.floor(left - .1, right + .1, front, back + .1, 0, floor, holes=floor_holes)
     with group() as made.ceiling:
         ys = [back - .12 - i * 1.25 for i in range(int((back - front) / 1.25) + 1)] if ceiling else []
