@@ -20,6 +20,13 @@ building(6, 6, 4.7, paint="c8a468", top="stepped", words="FORRAJE", porch=dict(c
 props.hay_stack(2, at=cam.on(462, 252), turn=-50)
 building(5, 6, 4.4, "adobe", top="parapet", porch=dict(cover="planks", turned=False), at=(-9, 9.6, 0), turn=62)
 nature.plant(nature.cottonwood, (-8.6, -4, 0), 5)  # out of sight: its shadow dapples the street
+# Iron for the smith, not yet carried in: stacked crates that stand between the street and his window.
+with group(cam.on(62, 334), 26):
+    props.crate((1.0, .8, .8), label="EL PASO")
+    props.crate((.86, .7, .7), label="13", at=(.05, .02, .8), turn=-8)
+    props.crate((.72, .58, .6), label="", at=(-.06, 0, 1.5), turn=18)
+    for i in range(6):
+        rod((-.3 + i * .07, -.46, 0), (-.27 + i * .07, -.42, 1.85 + i % 2 * .1), .016, iron(.6), 8)
 props.fence(5, at=(.4, 19, 0), turn=70)
 props.trough(at=cam.on(-8, 262), turn=30)
 props.grindstone(at=cam.on(238, 222), turn=30)
