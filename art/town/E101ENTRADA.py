@@ -1,6 +1,6 @@
 """Where the hunter steps off the line: the abandoned wagon to the left, and the road into town to the right."""
 from kit.studio import *
-from town.places.boxcar import DEPTH, boxcar
+from town.places.boxcar import DEPTH, EAVES, FLOOR, HALF, OXIDE, _bolts, _strap, boxcar
 from town.places.lineside import crossbuck, main_line
 from town.places.station import DOOR, door_opened, junction, station
 
@@ -17,10 +17,30 @@ grade(contrast=1.07, vignette=.4, bloom=.34)
 depot = station(at=foot)
 junction(at=foot)
 
+
+
+def blind_side():
+    """The wagon's far side, which has no door: planks under iron straps, and the road's name and number again."""
+    buildings.wall(-HALF, HALF, FLOOR - .05, EAVES, "planks", OXIDE, ruin=0, pitch=.16, wear=.5)
+    boxes([((2 * HALF + .3, .14, .1), (0, -.07, EAVES - .02)), ((2 * HALF + .1, .14, .22), (0, .03, FLOOR - .115))],
+          wood("34322c"))
+    _bolts((-HALF, -.04, FLOOR - .12), (HALF, -.04, FLOOR - .12), 22)
+    for x in (-HALF + .04, -.82, .82, HALF - .04):
+        _strap((x, -.03, FLOOR - .2), (x, -.03, EAVES), .11, 9)
+    _strap((-HALF, -.026, FLOOR + 1.1), (HALF, -.026, FLOOR + 1.1), .06, 16)
+    for left, right in ((-HALF + .08, -.86), (-.78, .78), (.86, HALF - .08)):
+        _strap((left, -.022, FLOOR + .05), (right, -.022, FLOOR + 1.05), .08, 5)
+    _strap((-.78, -.022, FLOOR + 1.15), (.78, -.022, EAVES - .25), .08, 5)
+    _strap((-HALF, -.035, EAVES - .2), (HALF, -.035, EAVES - .2), .1, 14)
+    lettering("M.&S.\nR.R.", .19, (-1.66, -.05, FLOOR + 1.58), wood("ecdcb0", wear=.25), width=.95)
+    lettering("13", .46, (1.66, -.05, FLOOR + 1.58), wood("ecdcb0", wear=.25))
+
+
+# Seen from the far side of the track, so that its door, which the bar forces, faces away.
 with group(cam.on(100, 194), 3):
-    boxcar()
+    boxcar(at=(0, DEPTH, 0), turn=180)
+    blind_side()
     props.rails([(x, DEPTH / 2, 0) for x in (-9, -3, 3.6)], 1.4)
-    buildings.boardwalk(1.6, .9, .45, at=(0, -.25, 0))
 
 
 @model

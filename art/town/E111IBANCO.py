@@ -1,34 +1,13 @@
 """The banking hall: the teller's cage, a tool dropped by whoever tried the safe, and the safe itself."""
+from mathutils import Matrix
+
 from kit.studio import *
-from town.places.bank import GREEN, tiled_floor
+from town.places.bank import GREEN, teller_cage, tiled_floor
 from town.places.safe import SILL, laid_out, safe, starting_bars
 
 FRONT, BACK = 4.5, 6.4
 # The silver bars, in the puzzle's order, stowed clear of the lane that the gold one left by.
 SOLVED = [(142, 50), (164, 116), (142, 184), (371, 95), (321, 27), (208, 161), (231, 72), (188, 251), (348, 161)]
-
-
-@model
-def teller_cage(bays=3, bay=.95):
-    """A panelled counter under brass bars, reaching along -X from its origin."""
-    walnut, length = polished(), bays * bay
-    box((length, .6, 1), (-length / 2, .33, .5), wood(GREEN, wear=.1))
-    boxes([((length + .1, .74, .06), (-length / 2, .3, 1.03)), ((length + .04, .66, .12), (-length / 2, .32, .06)),
-           ((length + .1, .16, .2), (-length / 2, .2, 2.25)),
-           ((length + .2, .26, .05), (-length / 2, .2, 2.37))], walnut)
-    for i in range(bays + 1):
-        box((.1, .05, .9), (-i * bay * .97 - .04, .02, .55), walnut)
-        buildings.post(1.1, "5a2c18", brackets=(), width=.1, at=(-i * bay * .97 - .04, .2, 1.06))
-    for i in range(bays):
-        with group((-(i + .5) * bay * .97 - .04, 0, 0)):
-            tube([(x, .025, z) for x, z in ((-.32, .22), (.32, .22), (.32, .9), (-.32, .9))], .008, brass(), steps=1,
-                 closed=True)
-            tube([(x, .2, z) for x, z in [(.24, 1.06), *circle(.24, 9, (0, 1.35), 0, 180), (-.24, 1.06)]], .016,
-                 brass())
-            for x in (n * .08 for n in range(-5, 6)):
-                rod((x, .2, 1.35 + (.0576 - x * x) ** .5 if abs(x) < .235 else 1.06), (x, .2, 2.15), .008, brass(), 8)
-            rod((-.45, .2, 1.95), (.45, .2, 1.95), .012, brass())
-    lettering("BANCO DE MALASUERTE", .11, (-length / 2, .115, 2.25), plain("e2b654", .4, .4), width=length * .8)
 
 
 cam = Camera(height=1.55, horizon=140)
@@ -64,9 +43,13 @@ room.cutout("e111lingote.png", ingot, over="e111abierto.jpg")
 
 
 def leaning(lean):
-    """The tool with its handle on the floor at the foot of its box, clear of the back arrow and the bag."""
-    return cam.fit(items.herramienta(turn=(-lean, 0, -62)), room.box("e111herramienta.png").part(0, .4, 1, 1), on=0,
-                   fill=.93)
+    """The tool with its handle on the floor at the foot of its box, clear of the back arrow and the bag: drawn as stout
+    as the bag draws it, and spun on its shaft so that the broad face of its blade is seen."""
+    spun = Matrix.Rotation(math.radians(-62), 3, "Z") @ Matrix.Rotation(math.radians(-lean), 3, "X") @ \
+        Matrix.Rotation(math.radians(64), 3, "Z")
+    turn = tuple(math.degrees(a) for a in spun.to_euler("XYZ"))
+    return cam.fit(items.herramienta(turn=turn, scale=(1.3, 1.3, 1)), room.box("e111herramienta.png").part(0, .4, 1, 1),
+                   on=0, fill=.93)
 
 
 # Put down against the counter: tilted back until its blade rests on the panel above the plinth.

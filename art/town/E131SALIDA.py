@@ -1,4 +1,5 @@
 """The town's end: the jail, and a rattlesnake coiled beside the trail to the grotto, within striking reach."""
+from grotto.places import mouth
 from kit.studio import *
 from town.places.jail import jail, last_gate
 from town.places.rattlesnake import rattle, rattlesnake
@@ -13,6 +14,10 @@ nature.desert(cam, "town", clear=[(150, 150, 200, 190), (380, 190, 230, 110), (3
 jail(at=cam.on(150, 223), turn=10)
 last_gate(4.3, at=cam.on(366, 207), turn=-4)
 grotto_rocks(cam, cam.at(304, 0, 42).xy.to_3d())
+# A spur of the bluff on the near side of the trail's bend, in front of the grotto's mouth: whatever is done there,
+# blocked or blown open, cannot be seen from the town.
+nature.crag(cam, [(258, 164), (263, 146), (272, 132), (284, 121), (298, 117), (311, 122), (322, 134), (330, 150),
+                  (335, 164)], 30, 3, block=1.1, colours=mouth.ROCK)
 props.fence(3, at=cam.on(560, 208))
 nature.plant(nature.saguaro, cam.on(505, 182), 3.6)
 nature.plant(nature.yucca, cam.on(505, 330), .8)

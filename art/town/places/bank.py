@@ -5,7 +5,6 @@ from kit import buildings
 from kit.buildings import Door, Window, building
 from kit.core import *
 
-from .safe import safe
 
 DECK = .45
 DOOR = (-.56, .56, DECK, DECK + 2.48)
@@ -51,11 +50,36 @@ def _dressings():
     decal(emblems.dollar(256, (30, 44, 36)), .52, (0, -.085, 5.18))
 
 
+@model
+def teller_cage(bays=3, bay=.95, words=True):
+    """A panelled counter under brass bars, reaching along -X from its origin."""
+    walnut, length = polished(), bays * bay
+    box((length, .6, 1), (-length / 2, .33, .5), wood(GREEN, wear=.1))
+    boxes([((length + .1, .74, .06), (-length / 2, .3, 1.03)), ((length + .04, .66, .12), (-length / 2, .32, .06)),
+           ((length + .1, .16, .2), (-length / 2, .2, 2.25)),
+           ((length + .2, .26, .05), (-length / 2, .2, 2.37))], walnut)
+    for i in range(bays + 1):
+        box((.1, .05, .9), (-i * bay * .97 - .04, .02, .55), walnut)
+        buildings.post(1.1, "5a2c18", brackets=(), width=.1, at=(-i * bay * .97 - .04, .2, 1.06))
+    for i in range(bays):
+        with group((-(i + .5) * bay * .97 - .04, 0, 0)):
+            tube([(x, .025, z) for x, z in ((-.32, .22), (.32, .22), (.32, .9), (-.32, .9))], .008, brass(), steps=1,
+                 closed=True)
+            tube([(x, .2, z) for x, z in [(.24, 1.06), *circle(.24, 9, (0, 1.35), 0, 180), (-.24, 1.06)]], .016,
+                 brass())
+            for x in (n * .08 for n in range(-5, 6)):
+                rod((x, .2, 1.35 + (.0576 - x * x) ** .5 if abs(x) < .235 else 1.06), (x, .2, 2.15), .008, brass(), 8)
+            rod((-.45, .2, 1.95), (.45, .2, 1.95), .012, brass())
+    if words:
+        lettering("BANCO DE MALASUERTE", .11, (-length / 2, .115, 2.25), plain("e2b654", .4, .4), width=length * .8)
+
+
 def _hall():
-    """What the open door shows."""
+    """What the open door shows: the tellers' cage across the hall. The safe stands to the right, out of sight from
+    the street, so the door shows the same hall whether it has been opened or not."""
     tiled_floor(-1.4, 1.8, .3, 4.2, DECK)
     buildings.wall(-2.5, 2.5, 0, 4, "sheet", mat=buildings.wallpaper("a87c44", "d0ac68", "stripes"), y=4.3)
-    safe(at=(.35, 3.3, DECK))
+    teller_cage(at=(1.55, 2.5, DECK))
     lamp((0, 1.8, 2.9), "ffc888", 150, .15)
 
 

@@ -94,10 +94,11 @@ def _inside():
     buildings.wall(-2.6, 2.6, 0, 3.4, "brick", "8a5840", y=3.4)
     forge(at=(-.25, 2.9, 0))
     props.anvil(at=(.3, 1.7, 0), turn=-15)
-    # Behind the window: the smith's tongs and shoes on a rail, against soot-dark brick lit by the forge.
+    # Behind the window: the smith's shoes on a rail, against soot-dark brick lit by the forge. The rail's tongs and
+    # rasp hang to the left, out of sight, so that nothing pale stands where the jack's screw rose.
     buildings.wall(-2.6, -.9, 0, 2.6, "brick", "6a4030", y=1.9)
     box((.04, 1.5, 2.6), (-.9, 1.15, 1.3), plain("1a1210"))
-    props.tool_rack(at=(-1.75, 1.86, 2.02), scale=1.5)
+    props.tool_rack(at=(-2.5, 1.86, 2.02), scale=1.5)
     # The side hearth's coals, just above the sill as seen from the street, and the glow they throw up the wall.
     box((.9, .5, 1.28), (-1.95, 1.55, .64), stone("3c3430", "7a6a5c", 1.5))
     for _ in range(70):

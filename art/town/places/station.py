@@ -112,7 +112,10 @@ def door_opened(root, angle=74):
 def junction():
     """The two streets that fork at the station, about the station's origin."""
     with seeded("junction"):
-        building(6.2, 7, 5.2, paint="4f8486", words="CANTINA", board=dict(paint="6e2a1e"), porch=dict(cover="iron"),
+        # Long shut: its name is gone from the board, and planks are nailed over the door and the windows.
+        building(6.2, 7, 5.2, paint="4a5a58", porch=dict(cover="iron"), ruin=.45,
+                 holes=[Door(0, "panel", "3a2c22", boarded=True, sill=.25)] +
+                       [Window(x, boarded=True, sill=1.05) for x in (-1.9, 1.9)],
                  at=(-9.7, -.6, 0), turn=58)
         building(5, 6, 4.6, "batten", top="peaked", words="VARGAS", porch=True, at=(-11.6, 9.5, 0), turn=48)
         building(5.5, 5, 3.6, "adobe", top="parapet", deck=0, at=(-13.2, 20, 0), turn=35)
@@ -121,6 +124,8 @@ def junction():
                  porch=dict(cover="balcony", rails=True))
         building(5.4, 6, 4.8, paint="8a94a4", top="flat", words="TABACO", porch=True, at=(12.6, 10.5, 0), turn=-46)
         bank(furnished=False, at=(11.6, 21, 0), turn=-22)
+        # Drawn up in the street before the bank, and tall enough to hide its door from the station.
+        props.covered_wagon(paint="5c5040", at=(9.35, 14.2, 0), turn=-20)
         props.water_tower(at=(6.4, 22, 0), legs=7)
         props.telegraph_line([(-3.5, 2.2, 0), (-4.6, 14, 0), (-6, 30, 0)], 6.2)
         props.bunting([(-8.1, 2, 5), (-2.7, 0, 3.7)], .55)
