@@ -178,16 +178,20 @@ def grease():
     tar = Surface("grease")
     normal = tar.geometry["Normal"]
     cool = tar.add("VectorMath", {0: normal, 1: (-.52, -.8, .3)}, operation="DOT_PRODUCT")
-    warm = tar.add("VectorMath", {0: normal, 1: (.62, -.6, .5)}, operation="DOT_PRODUCT")
+    warm = tar.add("VectorMath", {0: normal, 1: (.62, -.6, -.5)}, operation="DOT_PRODUCT")
     sky = tar.ramp(tar.between(cool.outputs["Value"], -.4, 1), (0, "16161a"), (.25, "030304"), (.6, "060608"),
                    (.84, "0c0d10"), (.93, "1c2230"), (.972, "7484a4"), (.99, "eef2ff"))
     lamp_shine = tar.ramp(tar.between(warm.outputs["Value"], .6, 1), (0, "000000"), (.7, "000000"), (.86, "5a3418"),
                           (.96, "ffc888"))
-    # and the streak of light that runs along the top of every bead, which says that it is wet
-    up = tar.add("VectorMath", {0: normal, 1: (0, -.55, .84)}, operation="DOT_PRODUCT")
-    streak = tar.ramp(tar.between(up.outputs["Value"], .5, 1), (0, "000000"), (.45, "000000"), (.75, "262a38"),
-                      (.92, "a8b0cc"))
-    tar.output(tar.add("Emission", {0: tar.mix(1, tar.mix(1, sky, lamp_shine, "ADD"), streak, "ADD")}).outputs[0])
+    # and the streak of light that runs along the curve of every bead, seen from below, which says that it is wet
+    up = tar.add("VectorMath", {0: normal, 1: (.2, -.72, -.66)}, operation="DOT_PRODUCT")
+    streak = tar.ramp(tar.between(up.outputs["Value"], .4, 1), (0, "000000"), (.64, "000000"), (.84, "1a1e2c"),
+                      (.95, "60687e"), (1, "aab2c8"))
+    # and the sky that its rounded edges catch as they turn away
+    rim = tar.ramp(tar.add("LayerWeight", {"Blend": .3}).outputs["Facing"], (0, "000000"), (.55, "000000"),
+                   (.88, "14182a"), (1, "3a4458"))
+    shine = tar.mix(1, tar.mix(1, sky, lamp_shine, "ADD"), tar.mix(1, streak, rim, "ADD"), "ADD")
+    tar.output(tar.add("Emission", {0: shine}).outputs[0])
     return crisp(mesh([tuple(map(float, point)) for point in points], faces.tolist(), tar.material, smooth=True))
 
 
