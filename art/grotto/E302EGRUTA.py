@@ -47,10 +47,10 @@ def scorched(boulder):
         blotches = gaussian_filter(rng.random(x.shape).astype("float32"), 4 * k)
         blotches = (blotches - blotches.mean()) / blotches.std()
         soot = np.zeros(x.shape, "float32")
-        for cx, cy, rx, ry, strength in ((234, 158, 76, 20, .95), (268, 146, 40, 16, .85), (298, 124, 16, 34, .8),
-                                         (156, 138, 14, 30, .6), (226, 140, 50, 14, .5)):
+        for cx, cy, rx, ry, strength in ((234, 163, 70, 12, .75), (268, 146, 40, 16, .5), (298, 124, 16, 34, .7),
+                                         (156, 138, 14, 30, .5), (226, 146, 50, 14, .35)):
             soot = np.maximum(soot, strength * np.clip(1.2 - np.hypot((x - cx) / rx, (y - cy) / ry), 0, 1))
-        soot = np.clip(soot * (1 + .35 * blotches), 0, .92) * inside
+        soot = np.clip(soot * (1 + .35 * blotches), 0, .85) * inside
         pixels = np.asarray(image.convert("RGB"), "float32")
         pixels = pixels * (1 - soot[..., None]) + np.array((26, 20, 20), "float32") * soot[..., None]
         return Image.fromarray(pixels.clip(0, 255).astype("uint8"))
