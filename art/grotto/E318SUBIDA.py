@@ -97,9 +97,8 @@ airbrush.rays((236, -32), (200, 320), (170, 190), "ffc098", .2)
 
 
 def grease():
-    """Tar tipped out of the tub: it falls from the lip onto a tread of the upper flight, coats that tread's nose and
-    the face of the block under it, runs down each riser onto the next tread and does the same there, and hangs in
-    drips from every nose. It is modelled on the treads themselves, so that it takes their shape and their gloss."""
+    """Tar tipped down the upper flight: on each tread it coats the nose and the face of the block under it, runs
+    down the riser onto the next tread and does the same there, and hangs in drips from every nose. It is modelled on the treads themselves, so that it takes their shape and their gloss."""
     depth_front = DEPTH - .4 - .45
     left, right = (cam.at(x, 0, depth_front).x for x in (slick.left + 1.5, slick.right - 1.5))
     bottom, top_z = (cam.at(0, y, depth_front).z for y in (slick.bottom - 2, slick.top + 1.5))
@@ -136,41 +135,34 @@ def grease():
     seen = [(top, width, deep) for top, width, deep in STEPS[-11:]
             if slick.left + 8 < cam.project(top)[0] < slick.right + 4 and cam.project(top)[1] > slick.top]
     seen.sort(key=lambda step: -step[0].z)
-    first = 1  # the tread that the pour lands on; the one above it is only spattered
     for index, (top, width, deep) in enumerate(seen[:4]):
         nose = top.y - .02 - (deep + .06) / 2  # the tread's front
         face = top.y - (deep - .04) / 2  # the block's face under it
         lower = seen[index + 1] if index + 1 < len(seen) else None
-        if index < first:
-            add(slab((top.x + width * .3, nose + .01, top.z + .01), (width * .18, .016, .035), .014))
-            drip(top.x + width * .32, nose - .004, top.z - .03, U(.04, .07), .02)
-            continue
+        # The tar's own ends are round: where a tread runs on past the box, it gives out short of the edge.
         half = width / 2
+        start, end = top.x - half * .92, min(top.x + half, right - .05)
+        middle, spread = (start + end) / 2, (end - start) / 2
         # A fat bead along the whole nose, sagging in lumps, and a coat over the tread's front...
-        add(capsule((top.x - half * .92, nose + .01, top.z + .036), (top.x + half, nose + .01, top.z + .03), .032))
-        for across in np.linspace(top.x - half * .7, top.x + half * .8, 4):
-            add(np.linalg.norm(grid - np.array((across + U(-.02, .02), nose + .005, top.z + U(-.005, .02)), "float32"),
-                               axis=-1) - U(.036, .048), .04)
-        add(slab((top.x + half * .04, nose + .01, top.z + .006), (half * .96, .02, .042), .018))
+        if cam.project(top + Vector((0, 0, .1)))[1] < slick.top:  # at the box's top only the coat, which it clears
+            add(slab((middle, nose + .01, top.z - .004), (spread, .02, .03), .018))
+        else:
+            add(capsule((start, nose + .01, top.z + .036), (end, nose + .01, top.z + .03), .032))
+            for across in np.linspace(start + spread * .25, end - spread * .15, 4):
+                add(np.linalg.norm(grid - np.array((across + U(-.02, .02), nose + .005, top.z + U(-.005, .02)),
+                                                   "float32"), axis=-1) - U(.036, .048), .04)
+            add(slab((middle, nose + .01, top.z + .006), (spread, .02, .042), .018))
         if lower:  # ...a sheet down the face of the block where it pours over onto the next tread...
             drop = top.z - lower[0].z
-            add(slab((top.x + half * .55, face - .004, top.z - drop / 2), (half * .45, .016, drop / 2 + .02), .016),
-                .04)
-        add(slab((top.x - half * .05, face - .004, top.z - .08), (half * .82, .014, .06), .014), .04)
-        # ...and drips of every length under it, heavy at their ends; from the tread it lands on, a long string.
+            add(slab((min(top.x + half * .55, end - half * .45), face - .004, top.z - drop / 2),
+                     (half * .45, .016, drop / 2 + .02), .016), .04)
+        add(slab((min(top.x - half * .05, end - half * .82), face - .004, top.z - .08), (half * .82, .014, .06), .014),
+            .04)
+        # ...and drips of every length under it, heavy at their ends; from the second tread a long string.
         for k, across in enumerate(np.linspace(top.x - half * .8, top.x + half * .5, 5)):
-            long = k == 1 and index == first
+            long = k == 1 and index == 1
             length = top.z - bottom - .07 if long else U(.04, .2) if lower else U(.12, .3)
             drip(across + U(-.01, .01), face - .008, top.z - .13, length, U(.024, .032))
-    # The pour: a rope from the tub's lip, falling onto its tread and slumping there.
-    landing = seen[first][0]
-    landing_nose = landing.y - .02 - (seen[first][2] + .06) / 2
-    lip = cam.at(slick.right - 3, slick.top + 6, depth_front + .25)
-    run = [lip, Vector((landing.x + .12, landing_nose + .07, landing.z + .14)),
-           Vector((landing.x + .06, landing_nose + .05, landing.z + .05))]
-    for (a, b), r in zip(zip(run, run[1:]), (.036, .034)):
-        add(capsule(a, b, r), .03)
-    add(slab((landing.x + .05, landing_nose + .06, landing.z + .05), (.09, .07, .035), .03), .03)
     # Nothing outside the picture's box.
     for axis, low, high in ((0, left, right), (2, bottom, top_z)):
         field = np.maximum(field, np.maximum(low - grid[..., axis], grid[..., axis] - high))
