@@ -18,7 +18,7 @@ cave = nature.cavern(cam, foot=[(-70, 200), (30, 176), (150, 140), (200, 90), (2
                                        [(285, 356), (362, 240), (398, 170), (382, 120)]]),
                      mood=dict(torch=None, cool=.15, ambient=2.4))
 nature.pool(cam, LAKE, glow=.4)
-lamp(cam.at(240, 60, 13.2), "40e0d8", 520, .4)
+lamp(cam.at(240, 60, 13.2), "40e0d8", 60, .4)
 for x, colour, sign in ((82, "ff8858", glyphs.spiral), (400, "ffb438", glyphs.sun)):
     foot = cam.on(x, 176)
     for side in (-1, 1):
@@ -47,14 +47,12 @@ for i in range(30):
 crisp(sheet(lambda u, v: cam.on(238 + (u - .5) * (138 - 10 * v), 229 - v * 96, LEVEL + .01),
             printed(clues.animal_trail(600, (40, 16, 12)))))
 spot(cam.at(262, -140, 6.4), cam.on(240, 178), "fff0dc", 1700, 42, .5, .15)
-airbrush.rays((290, -40), (236, 170), (40, 170), "c8f0ff", .2)
+airbrush.rays((290, -40), (236, 170), (40, 170), "c8f0ff", .12)
 spot(cam.at(240, 60, 1), cam.at(240, 90, 8), "ffd0a0", 760, 110, .6, .4)
 
-with group(cam.on(240, 112)):
-    masonry.pillar(1, (glyphs.face,))
-    masonry.wheel(.42, .42, 10, .3, at=(0, .1, 2.6))
-    nature.crystals((0, .2, 2.15), .55, watts=0)
-spot(cam.at(200, 20, 6), cam.at(240, 60, 11), "ffe0b8", 420, 32, .7)
+# Between the two ways, only the builders' wheel, cut into the rock face itself and as dark as it: a wall, not a way.
+with group(cam.at(240, 40, cam.on(240, 90).y - .4), scale=.8):
+    masonry.wheel(.42, .42, 10, .5, colours="202438 343c54 4c5670 687488", paint="7c6c58")
 for x, y, size in ((194, 112, 1), (288, 110, 1.2), (492, 256, .7), (-8, 246, .6)):
     nature.crystals(cam.on(x, y), size, watts=0)
 for x, y, size in ((-16, 345, 1.7), (500, 348, 1.8)):

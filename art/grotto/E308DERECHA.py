@@ -3,6 +3,8 @@ import itertools
 
 from grotto.places import airbrush, glyphs, hoard, masonry
 from ink import animals
+from kit.nodes import Nodes
+from kit.textures import tile
 from kit.studio import *
 
 ROCK, GATE = "142428 284440 44685c 709078 a8b898", 5
@@ -52,7 +54,7 @@ def eaten(x, y):
     return math.hypot((x - HOLE.x) / HOLE.width * 2, min(0, y - 170) / 72) + .05 * math.sin(x * .4 + y * .11)
 
 
-def ironwork(keep, mat, swell=0):
+def ironwork(keep, mat, plate=None):
     """The runs of bar and strap at whose canvas points `keep` holds, and the ends at which they are cut."""
     lines = [([(x, y) for y in range(4, 305, 2)], .027) for x in range(152, 380, 20)]
     lines += [([(x, y) for x in range(138, 388, 2)], .036) for y in (68, 122, 240, 286)]
@@ -61,22 +63,65 @@ def ironwork(keep, mat, swell=0):
         for kept, run in itertools.groupby(line, lambda point: keep(*point)):
             run = list(run)
             if kept and len(run) > 1:
-                pieces.append(rod(cam.at(*run[0], GATE), cam.at(*run[-1], GATE), radius + swell, mat, 8))
+                pieces.append(rod(cam.at(*run[0], GATE), cam.at(*run[-1], GATE), radius, mat, 8))
                 ends += [point for point in (run[0], run[-1]) if point not in (line[0], line[-1])]
     for x, y in itertools.product(range(152, 380, 20), (68, 122, 240, 286)):
         if keep(x, y):
-            pieces.append(ball(.05 + swell, cam.at(x, y, GATE - .01), mat, sides=8))
+            pieces.append(ball(.05, cam.at(x, y, GATE - .01), mat, sides=8))
     if keep(262, 181):
-        pieces += [ring(radius, .028 + swell, cam.at(262, 181, GATE - .04), mat, (90, 0, 0)) for radius in (.46, .36)]
-        pieces.append(extrude([(x * 6.6, z * 6.6) for x, z in items.EMBLEM_CROW], .05 + swell * 3,
-                              cam.at(262, 181, GATE - .07), mat))
+        pieces += [ring(radius, .028, cam.at(262, 181, GATE - .04), mat, (90, 0, 0)) for radius in (.46, .36)]
+        pieces.append(extrude([(x * 6.6, z * 6.6) for x, z in items.EMBLEM_CROW], .05,
+                              cam.at(262, 181, GATE - .07), plate or mat))
     return shadowless(pieces), ends
 
 
-whole, _ = ironwork(lambda x, y: True, IRON)
-heat = [ironwork(lambda x, y: eaten(x, y) < reach, glow(colour, strength), swell)[0]
-        for reach, colour, strength, swell in ((1.1, "a01804", .8, .002), (.94, "f04008", 1.2, .004),
-                                               (.62, "ff7818", 1.6, .006))]
+def hot_iron(gain=1):
+    """The grate's iron, and the heat that the acid raises in it: strongest in the heart of the arch that it eats,
+    fading along each bar to nothing well inside the breach's box, and brightest where each bar faces the eye, so that
+    the glow keeps the bar's own rounding; a flat plate wants less `gain`. `power` runs from 0, cold, to 1, at the
+    height of the reaction."""
+    hot = IRON.copy()
+    s = Nodes(hot)
+    iron_shader = s.tree.nodes["Material Output"].inputs[0].links[0].from_socket
+    # Where on the canvas this point of the grate is seen, and how deep in the acid's arch that lies.
+    place = s.add("NewGeometry").outputs["Position"]
+    x, y, z = s.split(place)[:3]
+    ahead = s.math("DIVIDE", cam.focal, s.math("SUBTRACT", y, cam.eye.y))
+    px = s.math("MULTIPLY_ADD", s.math("SUBTRACT", x, cam.eye.x), ahead, cam.centre)
+    py = s.math("MULTIPLY_ADD", s.math("SUBTRACT", z, cam.eye.z), s.math("MULTIPLY", ahead, -1), cam.horizon)
+    across = s.math("DIVIDE", s.math("SUBTRACT", px, HOLE.x), HOLE.width / 2)
+    # The arch that the acid eats, its heart hottest: the heat falls away above it as the arch does, and more slowly
+    # towards the ground, where the acid runs.
+    below = s.math("SUBTRACT", py, 170)
+    up = s.math("ADD", s.math("DIVIDE", s.math("MINIMUM", below, 0), 72),
+                s.math("DIVIDE", s.math("MAXIMUM", below, 0), 165))
+    reach = s.add("VectorMath", {0: s.add("CombineXYZ", {0: across, 1: up}).outputs[0]}, operation="LENGTH")
+    wobble = s.math("SINE", s.math("MULTIPLY_ADD", px, .4, s.math("MULTIPLY", py, .11)))
+    reach = s.math("MULTIPLY_ADD", wobble, .05, reach.outputs["Value"])
+    heat = s.add("MapRange", {0: reach, 1: 1.12, 2: .45, 3: 0, 4: 1}, interpolation_type="SMOOTHSTEP").outputs[0]
+    foot = s.add("MapRange", {0: py, 1: 303, 2: 288, 3: 0, 4: 1}, interpolation_type="SMOOTHSTEP").outputs[0]
+    power = s.add("Value", name="power")
+    power.outputs[0].default_value = 0
+    heat = s.math("MULTIPLY", s.math("MULTIPLY", heat, foot), power.outputs[0])
+    facing = s.add("LayerWeight", {"Blend": .5}).outputs["Facing"]
+    rounding = s.math("POWER", s.math("SUBTRACT", 1, facing, clamp=True), 1.4)
+    glow_at = s.math("MULTIPLY", heat, s.math("MULTIPLY_ADD", rounding, .5, .5))
+    colour = s.ramp(glow_at, (0, "300400"), (.3, "8c1404"), (.55, "d8380a"), (.8, "ff6818"), (1, "ffa440"))
+    # Scale on the iron: the heat shows through it unevenly.
+    scale = s.split(s.image(tile("stuff"), s.vector("MULTIPLY", place, (3, 3, 3)), projection="BOX",
+                            projection_blend=.15).outputs[0])[0]
+    strength = s.math("MULTIPLY", s.math("MULTIPLY", s.math("POWER", heat, 2), s.math("MULTIPLY_ADD", rounding, 1.9, .15)),
+                      s.math("MULTIPLY_ADD", scale, 1.3, .3))
+    if gain < 1:  # a plate glows in patches through its scale, or it would read as a flat cut-out
+        strength = s.math("MULTIPLY", strength, s.math("POWER", s.between(scale, .38, .72), 2))
+    # Seen, but lighting nothing: what lies about the grate stays as it was, so the picture differs only on the iron.
+    strength = s.math("MULTIPLY", strength, s.math("MULTIPLY", s.add("LightPath").outputs["Is Camera Ray"], gain))
+    s.output(s.add("AddShader", {0: iron_shader, 1: s.add("Emission", {0: colour, 1: strength}).outputs[0]}).outputs[0])
+    return hot, power.outputs[0]
+
+
+(HOT, power), (HOT_PLATE, plate_power) = hot_iron(), hot_iron(.5)
+whole, _ = ironwork(lambda x, y: True, HOT, HOT_PLATE)
 rest, ends = ironwork(lambda x, y: eaten(x, y) > 1, IRON)
 for x, y in ends:
     rest.append(shadowless(tube([cam.at(x, y + dy, GATE - .02) for dy in (-2, 2, 6, U(8, 13))], (.036, .044, .014, .02),
@@ -86,5 +131,6 @@ rest += [lump((U(.1, .2), .1, .03), cam.on(x, 300 + U(-2, 1), .02), metal("6c903
 
 room.sprite("e308reja.png", whole)
 room.cover("e308creja.png", [gate, sides])
-room.patch("e308caliente.png", show(heat), over="e308reja.png")
-room.patch("e308abierto.png", hide(whole, heat), show(rest), over="e308caliente.png", feather=3)
+room.patch("e308caliente.png", setting(power, default_value=1), setting(plate_power, default_value=1),
+           over="e308reja.png")
+room.patch("e308abierto.png", hide(whole), show(rest), over="e308caliente.png", feather=3)

@@ -15,7 +15,32 @@ storehouse.storehouse(at=storehouse.behind(cam.on(far_ladder.x, 205)), turn=stor
 rock = gorge.gorge(cam, plug)
 perched = gorge.stone(cam, room.box("e311roca.png").moved(0, 1), 46.5, mouth.ROCK, .96)
 terrain.duckboards(cam, [(140, 262), (146, 228), (132, 211), (62, 206)], 2.4, .6)
-terrain.duckboards(cam, [(150, 230), (200, 226), (230, 219), (236, 208)], 2, .6)
+terrain.duckboards(cam, [(150, 230), (190, 227), (214, 225)], 2, .6)  # to the pool's brink
+
+
+def wreck():
+    """What the fallen boulder and the plug leave at the foot of the fall, all within the plug's outline, so that it
+    is seen only once they are gone: a bank of their broken pieces, grey and red, across the back of the pool, with
+    a few stones thrown out into the water."""
+    depth = cam.on(plug.x, plug.bottom - plug.height * .06).y
+    metre = cam.metres(plug.width, depth) / plug.width  # a canvas px, there
+    pieces = []
+    with seeded("gorge wreck"):
+        for i in range(34):
+            u, v, top = U(-.3, .28), U(.3, .41), i >= 22  # the bank, then pieces piled on it
+            size = U(7, 13) if top else U(10, 22) * (1.15 - abs(u))
+            pieces.append(nature.boulder(cam.on(plug.x + u * plug.width, plug.y + (v - .03 * top) * plug.height,
+                                                size * metre * .35 * top),
+                                         (size * metre, size * metre * U(.7, 1), size * metre * U(.45, .75)),
+                                         colours=gorge.GREY if rnd.random() < .55 else mouth.ROCK))
+        for u, v, size in ((-.22, .42, 7), (.05, .41, 6), (.22, .42, 6.5), (-.08, .44, 4.5)):
+            pieces.append(nature.boulder(cam.on(plug.x + u * plug.width, plug.y + v * plug.height, -.1),
+                                         (size * metre, size * metre * .8, size * metre * .5), colours=gorge.GREY,
+                                         wet=True))
+    return pieces
+
+
+wreck()
 
 ledge = terrain.brink(cam, BRINK, "rock", LEDGE, colours="603c34 9c6448 c89060 e8c090")
 for x in (*range(-40, 112, 24), *range(245, 540, 26)):

@@ -8,7 +8,7 @@ from grotto.places.storehouse import TEAL, inner_ladder
 from ink import paths
 from ink.pen import Pen
 from kit.studio import *
-from kit.items.finishes import GLASS
+from kit.items.finishes import GLASS, INK, PAPER
 from town.places.notes import handwritten
 
 BACK, BENCH = 2.7, .78
@@ -120,23 +120,26 @@ def skin(colour, wall=True):
     return n.material
 
 
-def filled(level, colour):
-    """The jug's glass down to the level and the liquid below it; its basket, rope and labels are the jug's own."""
-    jug = lowered(items.botellon(level, colour, **BOTTLE))
+def filled(level, colour, skull=False):
+    """The jug's glass down to the level and the liquid below it; its basket, rope and labels are the jug's own.
+    With `skull`, also the poison label that the finished mixture wears in the bag."""
+    jug = lowered(items.botellon(level, colour, skull=skull, **BOTTLE))
     bpy.context.view_layer.update()
     own = {piece.data.materials[0] for piece in family(bottle) if piece.type == "MESH"}
     pieces = [piece for piece in family(jug) if piece.type == "MESH"]
-    wet = [piece for piece in pieces if piece.data.materials[0] not in own]
+    paper = {finish.material() for finish in (PAPER, INK)}
+    label = [piece for piece in pieces if skull and piece.data.materials[0] in paper]
+    wet = [piece for piece in pieces if piece.data.materials[0] not in own | paper]
     glass = [piece for piece in pieces if piece.data.materials[0] == GLASS.material()]
-    for piece in wet + glass:
+    for piece in wet + glass + label:
         world = piece.matrix_world.copy()
         piece.parent = None
         piece.matrix_world = world
     remove(jug)
-    return wet, glass
+    return (wet, glass, label) if skull else (wet, glass)
 
 
-def mixture(file, colour):
+def mixture(file, colour, skull=False):
     """Filled so that the far rim of the level lies just under the top of its picture."""
     place, low, high = room.box(file), 0, 1
     for _ in range(11):
@@ -144,18 +147,26 @@ def mixture(file, colour):
         wet, glass = filled(level, colour)
         far = cam.box_of(wet)
         remove(wet, glass)
-        low, high = (level, high) if far.top > place.top + 2.2 else (low, level)
-    wet, glass = filled(low, colour)
+        low, high = (level, high) if far.top > place.top + 1.2 else (low, level)
+    wet, glass, *label = filled(low, colour, skull)
     for piece in wet:
         piece.data.materials[0] = skin(colour)
         piece.data.materials.append(skin(colour, wall=False))
         for face in piece.data.polygons:
             face.material_index = int(face.normal.z > .7)
-    room.patch(file, hide(jug_glass), show(wet, glass), over="e315botellon.png", feather=1)
+    if skull:  # the label slips down into the basket until it lies wholly within the picture
+        label = label[0]
+        while cam.box_of(label).top < place.top + 1.5:
+            for piece in label:
+                piece.location.z -= .004
+    # The poison label takes the place of the empty jug's paper marks, those of them that the picture holds.
+    marks = [piece for piece in family(bottle) if skull and piece.type == "MESH" and
+             piece.data.materials[0] == PAPER.material()]
+    room.patch(file, hide(jug_glass, marks), show(wet, glass, label), over="e315botellon.png", feather=1)
 
 
 room.cutout("e315barril.png", keg)
 room.cutout("e315botellon.png", bottle, shadow=.6)
 mixture("e315azul.png", items.BLUE)
 mixture("e315morado.png", items.PURPLE)
-mixture("e315rojo.png", items.CORROSIVE)
+mixture("e315rojo.png", items.CORROSIVE, skull=True)  # finished: as the bag shows it

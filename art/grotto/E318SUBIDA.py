@@ -1,6 +1,5 @@
 """The shaft up to the lookout, who has emptied a tub of axle grease down its ladder."""
 import numpy as np
-from scipy.ndimage import gaussian_filter
 
 from grotto.places import airbrush, terrain
 from kit.nature.meshes import surface
@@ -57,7 +56,11 @@ def flight(start, end, steps, deep=.95, solid=False):
                 BLOCK, U(-2.5, 2.5), .035)
         box((abs(run) + .08, deep + .06, .07), top + Vector((0, -.02, .01)), TREAD, U(-2, 2), .02)
         treads.append(cam.project(top + Vector((0, -deep / 2, 0))))
+        STEPS.append((top, abs(run) + .08, deep))
     return treads
+
+
+STEPS = []  # each tread's top centre, its width and its depth, in the world
 
 
 EDGES = flight((124, 320), (300, 196), 9, solid=True)
@@ -94,67 +97,94 @@ airbrush.rays((236, -32), (200, 320), (170, 190), "ffc098", .2)
 
 
 def grease():
-    """Tar tipped out of the tub: it falls from the lip onto the stair, runs down from tread to tread along their edges,
-    and hangs in drips from each edge and from under the blocks, all melted into one skin."""
-    fine, layers = 2, 40
-    mass = np.zeros((int(slick.width * fine), int(slick.height * fine), layers), "float32")
-    u, v, w = np.ogrid[:mass.shape[0], :mass.shape[1], :layers]
+    """Tar tipped down the upper flight: on each tread it coats the nose and the face of the block under it, runs
+    down the riser onto the next tread and does the same there, and hangs in drips from every nose. It is modelled on the treads themselves, so that it takes their shape and their gloss."""
+    depth_front = DEPTH - .4 - .45
+    left, right = (cam.at(x, 0, depth_front).x for x in (slick.left + 1.5, slick.right - 1.5))
+    bottom, top_z = (cam.at(0, y, depth_front).z for y in (slick.bottom - 2, slick.top + 1.5))
+    cell = .008
+    xs = np.arange(left - .05, right + .05, cell)
+    ys = np.arange(depth_front - .22, depth_front + .2, cell)
+    zs = np.arange(bottom - .05, top_z + .05, cell)
+    grid = np.stack(np.meshgrid(xs, ys, zs, indexing="ij"), -1).astype("float32")
+    field = np.full(grid.shape[:3], 9, "float32")
 
-    def blob(x, y, r, front=0):
-        x, y, r, z = (x - slick.left) * fine, (y - slick.top) * fine, r * fine, layers / 2 - front * fine
-        xs, ys = slice(max(0, int(x - r)), int(x + r + 2)), slice(max(0, int(y - r)), int(y + r + 2))
-        part = mass[xs, ys]
-        part[(u[xs] - x) ** 2 + (v[:, ys] - y) ** 2 + (w - z) ** 2 < r * r] = 1
+    def capsule(a, b, r):
+        a, b = np.array(a, "float32"), np.array(b, "float32")
+        pa, ba = grid - a, b - a
+        h = np.clip((pa @ ba) / (ba @ ba), 0, 1)[..., None]
+        return np.linalg.norm(pa - ba * h, axis=-1) - r
 
-    def stroke(points, radii, front=0):
-        points, radii = np.array(points, float), np.broadcast_to(np.array(radii, float), (len(points),))
-        for (a, b), (ra, rb) in zip(zip(points, points[1:]), zip(radii, radii[1:])):
-            for t in np.linspace(0, 1, int(np.hypot(*(b - a)) * 1.5) + 2):
-                blob(*(a + (b - a) * t), ra + (rb - ra) * t, front)
+    def slab(centre, half, r):
+        q = np.abs(grid - np.array(centre, "float32")) - (np.array(half, "float32") - r)
+        return np.linalg.norm(np.maximum(q, 0), axis=-1) + np.minimum(q.max(-1), 0) - r
 
-    def drip(x, y, length, r, drop=1.15):
+    def add(distance, k=.025):
+        nonlocal field
+        h = np.clip(.5 + .5 * (field - distance) / k, 0, 1)
+        field = field * (1 - h) + distance * h - k * h * (1 - h)
+
+    def drip(x, y, z, length, r):
         """A run that thins as it stretches and gathers into a drop at its end."""
-        stroke([(x, y), (x + U(-.4, .4), y + length * .6), (x, y + length)], (r, max(r * .55, 1.2), max(r * .45, 1.15)))
-        blob(x, y + length + r * .5, max(r * drop, 1.9))
+        middle = (x + U(-.008, .008), y, z - length * .3)
+        add(capsule((x, y, z), middle, r * .7), .02)
+        add(capsule(middle, (x + U(-.006, .006), y, z - length), r * (.62 if length < .4 else .42)), .02)
+        add(np.linalg.norm(grid - np.array((x, y, z - length - r * .3), "float32"), axis=-1) - r, .02)
 
-    # The upper flight where it crosses the box, top first: (208, 38), (218, 54), (228, 70), (238, 86).
-    treads = sorted(((x, y) for x, y in EDGES[9:] if slick.left + 8 < x < slick.right - 2 and y > slick.top),
-                    key=lambda edge: edge[1])
-    half = 7  # of a tread's front, in pixels
-    # The pour: a rope from the lip that falls onto the third tread and slumps there.
-    lip, landing = (slick.right - 2, slick.top + 6.5), treads[2]
-    stroke([lip, (lip[0] - 4, lip[1] + 5), (landing[0] + 3.5, landing[1] - 14), (landing[0] + 2, landing[1] - 2)],
-           (3.3, 3, 2.6, 3.6), front=2)
-    blob(landing[0] + 1.5, landing[1] - 1.5, 5, front=1)
-    stroke([(landing[0] + 1, landing[1]), (landing[0] + 1.5, landing[1] + 13)], (3.4, 2.2), front=1)  # down its face
-    strings = {0: 24, 1: 112, 2: 58, 3: 16}  # the longest run from each tread, down past the feet of the blocks
-    for index, (x, y) in enumerate(treads):
-        r, last = 5.6 - index * .35, index == len(treads) - 1
-        left, end = x - half + (1.5 if index == 0 else 0), min(x + half - (2 if last else 0), slick.right - 3.5)
-        # A bead that swells over the tread's front and sags under it...
-        stroke([(left, y - 2), (x - 2, y - 1.2), (x + 2, y - 1), (end, y - 1.6)], (r * .7, r * .9, r * .95, r * .8),
-               front=1)
-        for across, length in ((left + 1.2, U(3, 6)), (x - 2.5, U(1, 3)), (end - 1.5, U(2, 5))):
-            drip(across, y + r * .3, length, r * .48)
-        drip(x + U(-1.5, 1.5), y + r * .4, min(strings[index], slick.bottom - y - 14), r * .5)
-        for across in (x - 3.5, x - 1, x + 1.5):  # a coat sheeting down the block's face under the tread
-            drip(across + U(-.5, .5), y + 2, U(9, 20), r * .66, .8)
-        if not last:  # ...and runs down the block's face onto the next tread
-            stroke([(end - 2, y), (end - 1.2, y + 8), (end - .5, treads[index + 1][1] - 2)], (r * .85, r * .7, r * .8))
-        else:  # where it gave out, a fat drop hangs from the corner
-            drip(end, y + 1, 8, r * .62)
-    points, faces = surface(.4 - gaussian_filter(mass, 1.5), lambda index: index / fine)
+    # The treads of the upper flight inside the box, the highest first.
+    seen = [(top, width, deep) for top, width, deep in STEPS[-11:]
+            if slick.left + 8 < cam.project(top)[0] < slick.right + 4 and cam.project(top)[1] > slick.top]
+    seen.sort(key=lambda step: -step[0].z)
+    for index, (top, width, deep) in enumerate(seen[:4]):
+        nose = top.y - .02 - (deep + .06) / 2  # the tread's front
+        face = top.y - (deep - .04) / 2  # the block's face under it
+        lower = seen[index + 1] if index + 1 < len(seen) else None
+        # The tar's own ends are round: where a tread runs on past the box, it gives out short of the edge.
+        half = width / 2
+        start, end = top.x - half * .92, min(top.x + half, right - .05)
+        middle, spread = (start + end) / 2, (end - start) / 2
+        # A fat bead along the whole nose, sagging in lumps, and a coat over the tread's front...
+        if cam.project(top + Vector((0, 0, .1)))[1] < slick.top:  # at the box's top only the coat, which it clears
+            add(slab((middle, nose + .01, top.z - .004), (spread, .02, .03), .018))
+        else:
+            add(capsule((start, nose + .01, top.z + .036), (end, nose + .01, top.z + .03), .032))
+            for across in np.linspace(start + spread * .25, end - spread * .15, 4):
+                add(np.linalg.norm(grid - np.array((across + U(-.02, .02), nose + .005, top.z + U(-.005, .02)),
+                                                   "float32"), axis=-1) - U(.036, .048), .04)
+            add(slab((middle, nose + .01, top.z + .006), (spread, .02, .042), .018))
+        if lower:  # ...a sheet down the face of the block where it pours over onto the next tread...
+            drop = top.z - lower[0].z
+            add(slab((min(top.x + half * .55, end - half * .45), face - .004, top.z - drop / 2),
+                     (half * .45, .016, drop / 2 + .02), .016), .04)
+        add(slab((min(top.x - half * .05, end - half * .82), face - .004, top.z - .08), (half * .82, .014, .06), .014),
+            .04)
+        # ...and drips of every length under it, heavy at their ends; from the second tread a long string.
+        for k, across in enumerate(np.linspace(top.x - half * .8, top.x + half * .5, 5)):
+            long = k == 1 and index == 1
+            length = top.z - bottom - .07 if long else U(.04, .2) if lower else U(.12, .3)
+            drip(across + U(-.01, .01), face - .008, top.z - .13, length, U(.024, .032))
+    # Nothing outside the picture's box.
+    for axis, low, high in ((0, left, right), (2, bottom, top_z)):
+        field = np.maximum(field, np.maximum(low - grid[..., axis], grid[..., axis] - high))
+    points, faces = surface(field, lambda index: np.array((xs[0], ys[0], zs[0])) + index * cell)
     tar = Surface("grease")
     normal = tar.geometry["Normal"]
     cool = tar.add("VectorMath", {0: normal, 1: (-.52, -.8, .3)}, operation="DOT_PRODUCT")
-    warm = tar.add("VectorMath", {0: normal, 1: (.62, -.6, .5)}, operation="DOT_PRODUCT")
+    warm = tar.add("VectorMath", {0: normal, 1: (.62, -.6, -.5)}, operation="DOT_PRODUCT")
     sky = tar.ramp(tar.between(cool.outputs["Value"], -.4, 1), (0, "16161a"), (.25, "030304"), (.6, "060608"),
                    (.84, "0c0d10"), (.93, "1c2230"), (.972, "7484a4"), (.99, "eef2ff"))
     lamp_shine = tar.ramp(tar.between(warm.outputs["Value"], .6, 1), (0, "000000"), (.7, "000000"), (.86, "5a3418"),
                           (.96, "ffc888"))
-    tar.output(tar.add("Emission", {0: tar.mix(1, sky, lamp_shine, "ADD")}).outputs[0])
-    return crisp(mesh([cam.at(slick.left + x, slick.top + y, DEPTH - 1.2 + cam.metres(z, DEPTH)) for x, y, z in points],
-                      faces.tolist(), tar.material, smooth=True))
+    # and the streak of light that runs along the curve of every bead, seen from below, which says that it is wet
+    up = tar.add("VectorMath", {0: normal, 1: (.2, -.72, -.66)}, operation="DOT_PRODUCT")
+    streak = tar.ramp(tar.between(up.outputs["Value"], .4, 1), (0, "000000"), (.64, "000000"), (.84, "1a1e2c"),
+                      (.95, "60687e"), (1, "aab2c8"))
+    # and the sky that its rounded edges catch as they turn away
+    rim = tar.ramp(tar.add("LayerWeight", {"Blend": .3}).outputs["Facing"], (0, "000000"), (.55, "000000"),
+                   (.88, "14182a"), (1, "3a4458"))
+    shine = tar.mix(1, tar.mix(1, sky, lamp_shine, "ADD"), tar.mix(1, streak, rim, "ADD"), "ADD")
+    tar.output(tar.add("Emission", {0: shine}).outputs[0])
+    return crisp(mesh([tuple(map(float, point)) for point in points], faces.tolist(), tar.material, smooth=True))
 
 
 room.sprite("e318aceite.png", grease())
