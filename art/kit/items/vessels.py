@@ -73,7 +73,7 @@ def _skull(m, z, size, around):
 
 
 @item
-def botellon(m, level=0, colour=BLUE, corked=False, skull=False):
+def botellon(m, level=0, colour=BLUE, corked=False, skull=False, label_top=18.6):
     """The big bottle. `level` runs from 0, empty, to 1, full to the shoulder."""
     _bottle(m, [(0, 0), (11, 0), (11, 23), (2.9, 27), (2.9, 33)], 6, colour, level * 22, corked)
     m.tube([(2.8, 30.5), (9.5, 32), (11.5, 26), (8.6, 23)], 1, GLASS)
@@ -82,16 +82,18 @@ def botellon(m, level=0, colour=BLUE, corked=False, skull=False):
     for radius, z in ((9.3, .5), (10.4, 1.9), (11, 3.4), (11.2, 5)):
         m.rope([(x, y, z) for x, y in arc(radius, 90, 460)], .8, HEMP)
     if skull:
-        m.label(rounded(rectangle(-5.6, 5.6, 6.8, 18.6), 2), 11.1, PAPER)
-        _skull(m, 13.7, 3.1, 11.2)
+        m.label(rounded(rectangle(-5.6, 5.6, label_top - 11.8, label_top), 2), 11.1, PAPER)
+        _skull(m, label_top - 4.9, 3.1, 11.2)
     for z in () if skull else (9, 13, 17):
         m.label(rectangle(-2.2, 2.2, z - .25, z + .25), 11.08, PAPER)
 
 
 @item
 def acido(m):
-    """The big bottle, full of the corrosive mixture."""
-    botellon.build(m, 1, CORROSIVE, corked=True, skull=True)
+    """The big bottle of the corrosive mixture, as it is taken from under the storehouse's funnel: filled as high as the
+    jug stands filled there, open, with its poison label just under the level."""
+    level = .67
+    botellon.build(m, level, CORROSIVE, skull=True, label_top=level * 22 - .4)
 
 
 @item
