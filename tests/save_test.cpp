@@ -76,6 +76,7 @@ class Saves {
 public:
     explicit Saves(RecordingPlatform& device) : device_(device) {
         device.onSaving = [this](SaveStep step, const std::string& record) {
+            if (step == SaveStep::drafted) return;
             std::unique_lock lock(mutex_);
             (step == SaveStep::handedOver ? handed_ : replaced_).push_back(record);
             if (step == SaveStep::replacing) threads_.insert(std::this_thread::get_id());
@@ -535,6 +536,30 @@ TEST(Save, ADraftThatCannotTakeTheFilesPlaceLeavesTheFileAsItWasAndIsToldAndTrie
     EXPECT_EQ(readFile(fs::path(file) += ".damaged"), "E102TREN, es");
     EXPECT_FALSE(fs::exists(fs::path(file) += ".damaged-2"));
     player.device.onSaving = nullptr;
+}
+
+TEST(Save, ADraftThatReadsBackWrongLeavesADamagedFileInPlaceWithNoCopyUntilARecordIsWritten) {
+    Player player;
+    const fs::path file = player.device.saveFile();
+    writeFile(file, "E102TREN, es");
+    player.start();
+    // The disk gives back something else than was written.
+    player.device.onSaving = [&](SaveStep step, const std::string&) {
+        if (step != SaveStep::drafted) return;
+        for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+            if (entry.path().filename().string().starts_with("datos.txt.new-")) writeFile(entry.path(), "E101");
+        }
+    };
+    player.game().salvaralsalir(SystemEvent::applicationSuspend);
+    EXPECT_FALSE(player.game().progressSaved());
+    EXPECT_EQ(readFile(file), "E102TREN, es");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1) << "no copy before a record is written";
+    EXPECT_THAT(player.device.warnings, Each(Not(HasSubstr("kept as"))));
+
+    player.device.onSaving = nullptr;
+    player.game().salvaralsalir(SystemEvent::applicationSuspend);
+    EXPECT_EQ(readFile(file), player.game().estado.record());
+    EXPECT_EQ(readFile(fs::path(file) += ".damaged"), "E102TREN, es");
 }
 
 TEST(Save, AFolderThatCannotBeFlushedDoesNotMakeAWrittenRecordAFailure) {

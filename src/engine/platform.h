@@ -13,6 +13,7 @@ enum class SystemEvent { applicationSuspend, applicationResume, applicationExit 
 /// How a record makes its way to the save file.
 enum class SaveStep {
     handedOver,  ///< on the game's thread, whenever a record is asked to be on disk
+    drafted,     ///< on the save file's thread, once a record's draft is written and flushed, before it is read back
     replacing,   ///< on the save file's thread, as a record written whole is about to take the file's place
 };
 

@@ -285,6 +285,7 @@ std::optional<SaveFile::Failure> SaveFile::write(const std::string& record) {
             draft = std::move(name);
             file.write(record);
             file.flush();
+            platform_.saving(SaveStep::drafted, record);
             if (file.reread() != record) fail(*draft, EIO);
         }
         if (setAsideAs_) setAside();
