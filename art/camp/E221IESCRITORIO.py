@@ -4,7 +4,7 @@ Seen from above its front board, so that its walnut rim, its sides and its depth
 walnut compartments at either hand, and the baize between them holds only the two things to take.
 
 The game shows it over the trough's picture, so it is a picture of its own that covers the whole frame."""
-from camp.places.pay_desk import BACK, DEPTH, INSIDE as SIDES, WELL, WELL_BACK, WELL_FRONT, _blots, _stains, pay_desk
+from camp.places.pay_desk import BACK, DEPTH, INSIDE as SIDES, WELL, WELL_BACK, WELL_FRONT, fittings, pay_desk
 from kit.studio import *
 
 FLOOR = WELL
@@ -18,41 +18,6 @@ slope = math.degrees(math.atan2(BACK - .99, DEPTH))
 desk = pay_desk(scale=(WIDE, DEEP, 1))
 move(part(desk, "lid"), turn=(slope - 118, 0, 0)).keep()
 buildings.floor(-2, 2, -1, 2, 0, mat=wood(None, "1c1410", "4c3a2c"))
-
-
-
-def fittings(inside, front, back):
-    """The well's stained baize between walnut compartments. Close up, nothing in them may pass for a thing to take: the
-    pay rolls lie dark in the left one's shade, and the right ones are lined, the far one in leather and the near one
-    with the blotter, flat and bare."""
-    decal(_stains((1500, 600), (24, 34, 24)), inside * 2, (0, (front + back) / 2, WELL + .001), (-90, 0, 0),
-          height=back - front)
-    walnut, gilt = polished("2c160c", "8c5830", 2), plain("d0a060", .4)
-    left, right, cross = -.68 * inside, .645 * inside, front + .585 * (back - front)
-    for size, centre in (((.018, back - front, .05), (left, 0, 0)), ((.018, back - front, .05), (right, 0, 0)),
-                         ((inside - right, .016, .04), ((inside + right) / 2, cross, 0))):
-        x, y = centre[0], centre[1] or (front + back) / 2
-        box(size, (x, y, WELL + size[2] / 2), walnut, bevel=.004)
-        box((size[0] + .002, size[1], .003), (x, y, WELL + size[2] + .001), gilt)
-
-    with group(((left - inside) / 2, 0, WELL)):
-        for i, (x, z) in enumerate(((-.04, .019), (0, .019), (.04, .019), (-.02, .054), (.02, .054))):
-            length = U(.15, .19)
-            end = back - .004 - U(0, .012)
-            rod((x, end - length, z), (x, end, z), .019, paper(("3c3628", "36301f", "403a2c")[i % 3]))
-            for band in (.25, .75):
-                y = end - length * band
-                rod((x, y - .006, z), (x, y + .006, z), .0196, paper("241c16"))
-
-    middle, wide = (inside + right) / 2, inside - right - .02
-    box((wide, back - cross - .03, .003), (middle, (cross + back) / 2, WELL + .0015),
-        material("1c0c08", "3c2014", 12, .8))
-    long = cross - front - .02
-    box((wide, long, .003), (middle, (cross + front) / 2, WELL + .0015), paper("5c4440"))
-    decal(_blots((400, 400), (28, 30, 56)), wide - .02, (middle, (cross + front) / 2, WELL + .0032), (-90, 0, 0),
-          height=long - .02)
-    props.cobweb(.6, "left", at=(-inside + .002, back - .002, WELL + .09), turn=(90, 0, 180), scale=.15)
-
 
 # The baize is stained, and the paymaster kept other things beside the pay, in walnut compartments.
 fittings(INSIDE, FRONT_IN, BACK_IN)

@@ -121,10 +121,10 @@ def _blots(pen):
 
 
 def fittings(inside=INSIDE, front=WELL_FRONT, back=WELL_BACK):
-    """What the paymaster kept in the well besides the pay, on its stained baize: the pay rolls never paid out, in a
-    walnut compartment at the left; at the right the ledger, and a blotter with the last coins and the pen. The
-    arguments are the well's inner faces, its sides at either hand and its front and back boards, for a desk that is
-    drawn narrower or deeper than it is."""
+    """The well's stained baize between walnut compartments, where nothing may pass for a thing to take: the pay rolls
+    lie dark in the left one's shade, and the right ones are lined, the far one in leather and the near one with the
+    blotter, flat and bare. The arguments are the well's inner faces, its sides at either hand and its front and back
+    boards, for a desk that is drawn narrower or deeper than it is."""
     decal(_stains((1500, 600), (24, 34, 24)), inside * 2, (0, (front + back) / 2, WELL + .001), (-90, 0, 0),
           height=back - front)
     walnut, gilt = polished("2c160c", "8c5830", 2), plain("d0a060", .4)
@@ -139,32 +139,18 @@ def fittings(inside=INSIDE, front=WELL_FRONT, back=WELL_BACK):
         for i, (x, z) in enumerate(((-.04, .019), (0, .019), (.04, .019), (-.02, .054), (.02, .054))):
             length = U(.15, .19)
             end = back - .004 - U(0, .012)
-            rod((x, end - length, z), (x, end, z), .019, paper(("c0b088", "b0a078", "c8b890")[i % 3]))
+            rod((x, end - length, z), (x, end, z), .019, paper(("3c3628", "36301f", "403a2c")[i % 3]))
             for band in (.25, .75):
                 y = end - length * band
-                rod((x, y - .006, z), (x, y + .006, z), .0196, paper("8c3020"))
+                rod((x, y - .006, z), (x, y + .006, z), .0196, paper("241c16"))
 
-    middle = (inside + right) / 2
-    with group((middle, (cross + back) / 2 + .005, WELL), (0, 0, 3)):
-        cover = material("2a140c", "5a3020", 12, .8)
-        box((.135, .2, .004), (0, 0, .002), cover)
-        box((.128, .192, .028), (.003, -.002, .018), paper("d8c8a0"))
-        box((.135, .2, .004), (0, 0, .034), cover)
-        box((.07, .09, .001), (.008, .03, .0365), paper("b8a880"))
-        boxes([((.056, .0015, .0005), (.008, .03 + k * .012, .0372)) for k in (-2, -1, 0, 1, 2)], plain("4a3a2a"))
-        box((.018, .2, .036), (-.066, 0, .018), leather("2c1810"), bevel=.006)
-        extrude([(0, 0), (.035, 0), (0, .035)], .002, (-.0675, -.1, .0365), plain("b08840", .4, .8), (-90, 0, 0))
-        box((.007, .05, .001), (.02, -.12, .0362), cloth("9a2420"), turn=(0, 0, 8))
-    with group((middle, (cross + front) / 2, WELL)):
-        wide, long = inside - right - .02, cross - front - .02
-        box((wide, long, .003), (0, 0, .0015), paper("a88078"))
-        decal(_blots((400, 400), (40, 44, 80)), wide - .02, (0, 0, .0032), (-90, 0, 0), height=long - .02)
-        silver = metal("a09c90", .28, "4c4838", .4, 9, 1)
-        for x, y, count in ((-.035, .03, 6), (-.005, .045, 9), (-.02, .0, 4), (.035, .02, 3), (.0, -.03, 1)):
-            for k in range(count):
-                cylinder(.0125, .0022, (x + U(-.0012, .0012), y + U(-.0012, .0012), .003 + k * .0024), silver)
-        rod((-.06, -.07, .008), (.05, .06, .008), .0045, wood("3c2010", scale=6))
-        rod((.05, .06, .008), (.062, .074, .006), .0028, steel())
+    middle, wide = (inside + right) / 2, inside - right - .02
+    box((wide, back - cross - .03, .003), (middle, (cross + back) / 2, WELL + .0015),
+        material("1c0c08", "3c2014", 12, .8))
+    long = cross - front - .02
+    box((wide, long, .003), (middle, (cross + front) / 2, WELL + .0015), paper("5c4440"))
+    decal(_blots((400, 400), (28, 30, 56)), wide - .02, (middle, (cross + front) / 2, WELL + .0032), (-90, 0, 0),
+          height=long - .02)
     props.cobweb(.6, "left", at=(-inside + .002, back - .002, WELL + .09), turn=(90, 0, 180), scale=.15)
 
 
