@@ -49,12 +49,12 @@ def wrecked():
         for i in range(34):
             u, v, top = U(-.3, .28), U(.3, .41), i >= 22  # the bank, then pieces piled on it
             size = U(7, 13) if top else U(10, 22) * (1.15 - abs(u))
-            at = ground(u * .88 - .02, 1.1 + (.41 - v + .03 * top) * 1.6, size * unit * .35 * top)
+            at = ground(u * .88 - .02, 1.14 + (.41 - v + .03 * top) * 1.45, size * unit * .35 * top)
             pieces.append(nature.boulder(at,
                                          (size * unit, size * unit * U(.7, 1), size * unit * U(.45, .75)),
                                          colours=gorge.GREY if rnd.random() < .55 else mouth.ROCK))
         for u, v, size in ((-.22, .42, 7), (.05, .41, 6), (.22, .42, 6.5), (-.08, .44, 4.5)):
-            pieces.append(nature.boulder(ground(u, 1.44 - v), (size * unit, size * unit * .8, size * unit * .5),
+            pieces.append(nature.boulder(ground(u, 1.42 - v), (size * unit, size * unit * .8, size * unit * .5),
                                          colours=gorge.GREY, wet=True))
     return pieces
 
