@@ -42,7 +42,7 @@ NEAR, NEAR_HORIZON, NEAR_FOOT = 1.3, 100, (226, 167)
 
 
 def close_to(x, y):
-    """The floor seen at (x, y) from close to the mouth, placed about this room's threshold, and a px there in metres."""
+    """The floor seen at (x, y) from close to the mouth, set about this room's threshold, and a px there in metres."""
     def floor(x, y):
         depth = cam.focal * NEAR / (y - NEAR_HORIZON)
         return Vector(((x - cam.centre) * depth / cam.focal, depth, 0))

@@ -36,8 +36,9 @@ rock = gorge.gorge(cam, plug)
 def wrecked():
     """What the fallen boulder and the plug leave at the foot of the fall, as the ledge above sees it: a bank of their
     broken pieces, grey and red, across the back of the pool under the fall, with a few stones thrown out into the
-    water. Sizes are hundredths of the plug's width, depths are the plug's face's. All lies within the plug's outline,
-    and the plug's picture is the gorge before the fall, without them."""
+    water. The pieces are laid out as on the ledge, by fractions across and down the plug; here the height down it
+    becomes how far behind the plug's face a piece lies, in the face's distances. Sizes are hundredths of the plug's
+    width. All lies within the plug's outline, and the plug's picture is the gorge before the fall, without them."""
     depth = cam.on(plug.x, plug.bottom - plug.height * .06).y
     unit = cam.metres(plug.width, depth) / 100
 
@@ -50,8 +51,7 @@ def wrecked():
             u, v, top = U(-.3, .28), U(.3, .41), i >= 22  # the bank, then pieces piled on it
             size = U(7, 13) if top else U(10, 22) * (1.15 - abs(u))
             at = ground(u * .88 - .02, 1.14 + (.41 - v + .03 * top) * 1.45, size * unit * .35 * top)
-            pieces.append(nature.boulder(at,
-                                         (size * unit, size * unit * U(.7, 1), size * unit * U(.45, .75)),
+            pieces.append(nature.boulder(at, (size * unit, size * unit * U(.7, 1), size * unit * U(.45, .75)),
                                          colours=gorge.GREY if rnd.random() < .55 else mouth.ROCK))
         for u, v, size in ((-.22, .42, 7), (.05, .41, 6), (.22, .42, 6.5), (-.08, .44, 4.5)):
             pieces.append(nature.boulder(ground(u, 1.42 - v), (size * unit, size * unit * .8, size * unit * .5),
