@@ -32,6 +32,35 @@ storehouse.storehouse(**site)
 ladder = storehouse.ladder(**site)
 rock = gorge.gorge(cam, plug)
 
+
+def wrecked():
+    """What the fallen boulder and the plug leave at the foot of the fall, as the ledge above sees it: a bank of their
+    broken pieces, grey and red, across the back of the pool under the fall, with a few stones thrown out into the
+    water. The pieces are laid out as on the ledge, by fractions across and down the plug; here the height down it
+    becomes how far behind the plug's face a piece lies, in the face's distances. Sizes are hundredths of the plug's
+    width. All lies within the plug's outline, and the plug's picture is the gorge before the fall, without them."""
+    depth = cam.on(plug.x, plug.bottom - plug.height * .06).y
+    unit = cam.metres(plug.width, depth) / 100
+
+    def ground(u, behind, level=0):
+        return cam.on(plug.x + u * plug.width, float(cam.project((0, depth * behind, 0))[1]), level)
+
+    pieces = []
+    with seeded("gorge wreck"):
+        for i in range(34):
+            u, v, top = U(-.3, .28), U(.3, .41), i >= 22  # the bank, then pieces piled on it
+            size = U(7, 13) if top else U(10, 22) * (1.15 - abs(u))
+            at = ground(u * .88 - .02, 1.14 + (.41 - v + .03 * top) * 1.45, size * unit * .35 * top)
+            pieces.append(nature.boulder(at, (size * unit, size * unit * U(.7, 1), size * unit * U(.45, .75)),
+                                         colours=gorge.GREY if rnd.random() < .55 else mouth.ROCK))
+        for u, v, size in ((-.22, .42, 7), (.05, .41, 6), (.22, .42, 6.5), (-.08, .44, 4.5)):
+            pieces.append(nature.boulder(ground(u, 1.42 - v), (size * unit, size * unit * .8, size * unit * .5),
+                                         colours=gorge.GREY, wet=True))
+    return pieces
+
+
+wreck = wrecked()
+
 props.covered_wagon(at=cam.on(222, 172, -.2), turn=(4, -6, -42))
 for x, radii in ((208, (1.7, 1.2, .5)), (252, (1.5, 1.2, .36))):
     terrain.drift(radii, cam.on(x, 176, -.2))
@@ -53,4 +82,4 @@ nature.scatter(land, nature.grass, 26, region=(400, 188, 240, 24), clear=[plug],
 
 # Seen this far off in the dusk, the ladder keeps the honey colour it has in the bag.
 room.cutout("e312escalera.png", ladder, shadow=.6, retouch=items.as_in_bag("escalera"))
-room.cutout("e312rocab.png", rock, shadow=.6)
+room.cutout("e312rocab.png", rock, hide(wreck), shadow=.6)
