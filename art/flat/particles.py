@@ -54,38 +54,52 @@ def fireball(sprite, heat):
 
 
 def flame(sprite):
-    """A fire on an oven's grate, seen through its mouth: tongues of flame licking up off a bed of coals, and the glow
-    that they throw about the oven's inside. It keeps to the lower middle of the picture, clear of every edge, so that
-    risen a little and turned as the particle turns, it stays within the mouth."""
-    u, v = sprite.u, sprite.v
-    # Tongues, each a peak that the fire's ragged top rises to, waving as they go up.
-    bent = u + 0.12 * sprite.noise(40, 20, 2) * fade(v, 0.55, -0.3)
-    top = np.full(sprite.shape, 0.5, np.float32)
-    for _ in range(9):
-        centre, width = sprite.random.uniform(-0.68, 0.68), sprite.random.uniform(0.12, 0.26)
-        tall = sprite.random.uniform(0.35, 0.82) * (1 - 0.45 * abs(centre) / 0.68)
-        peak = np.exp(-2.2 * ((bent - centre) / width) ** 2)
-        top = np.minimum(top, 0.5 - tall * peak)
-    top += 0.06 * sprite.noise(8, 10)
-    body = fade(v - top, 0, 0.24) * fade(v, 0.74, 0.6) * fade(abs(u), 0.88, 0.66)
-    heat = np.clip(body * (0.8 + 0.35 * sprite.noise(6, 12)), 0, 1)
-    # The coals under it, broken open here and there.
-    bed = fade(abs(u), 0.86, 0.6) * fade(v, 0.76, 0.64) * fade(v, 0.4, 0.54)
-    coals = bed * np.clip(0.45 + 1.1 * sprite.noise(5, 3, 2), 0, 1)
-    heat = sprite.blurred(np.maximum(heat, coals * 0.85), 0.35)
+    """A fire on an oven's grate, seen through its mouth: a bed of coals and, off it, a mass of flame that is white-hot
+    at its heart and breaks up into orange tongues, with the glow that it throws about the oven's inside.
+
+    The oven shows two or three of these at a time, each at under half strength, so the fire is painted at full
+    strength: opaque, its heart near white, its tongues amber and its edges red, with gaps between the tongues so that
+    it keeps its shape when the blower piles many more of them up. It keeps to the lower middle of the picture, its
+    tallest tongue short of the upper third, so that at its largest, risen and turned as far as a particle goes while
+    it shows, it stays within the mouth."""
+    # The particles turn clockwise as they rise, by some ten degrees on the whole while they show, so the fire is
+    # painted leaning the other way by as much, and stands upright in the oven.
+    lean = np.radians(10)
+    across, down = sprite.u * sprite.size[0] / 2, sprite.v * sprite.size[1] / 2
+    u = (across * np.cos(lean) - down * np.sin(lean)) / (sprite.size[0] / 2)
+    v = (across * np.sin(lean) + down * np.cos(lean)) / (sprite.size[1] / 2)
+    # The ragged top of the fire: pointed tongues off a solid foot, waving more the higher they reach.
+    foot = 0.34
+    bent = u + (0.13 * sprite.noise(28, 22, 2) + 0.06 * v) * fade(v, foot, -0.45)
+    top = np.full(sprite.shape, foot, np.float32)
+    for centre, width, tall in ((0.02, 0.3, 0.58), (-0.4, 0.26, 0.52), (0.42, 0.27, 0.6), (-0.72, 0.18, 0.38),
+                                (0.72, 0.18, 0.42)):
+        centre += sprite.random.uniform(-0.03, 0.03)
+        top = np.minimum(top, foot - tall * np.clip(1 - abs(bent - centre) / width, 0, 1) ** 1.25)
+    top += 0.03 * sprite.noise(6, 8)
+    body = fade(v - top, 0, 0.07) * fade(v, 0.46, 0.36) * fade(abs(u), 0.86, 0.72)
+    # Hot a little way in from its edges, hottest in its middle just above the coals: red only along the very edge.
+    deep = sprite.blurred(sprite.depth(body > 0.5), 0.6)
+    core = fade(np.hypot(u / 0.5, (v - 0.14) / 0.32), 1, 0.15)
+    heat = np.clip(0.2 + 0.12 * deep + 0.4 * core + 0.08 * sprite.noise(5, 9), 0, 1) * body
+    # The coals under it, glowing red and broken open bright.
+    bed = fade(abs(u) + 0.06 * sprite.noise(6, 3), 0.88, 0.7) * fade(v, 0.6, 0.52) * fade(v, 0.26, 0.36)
+    embers = np.clip(0.35 + 1.5 * sprite.noise(4, 3, 2), 0, 1)
+    flames = ramp(heat, "#d02800", "#ff6400", "#ffa000", "#ffcc30", "#ffe680", "#fff2b8",
+                  stops=[0, 0.3, 0.55, 0.75, 0.9, 1])
+    coals = ramp(embers, "#701000", "#e03400", "#ff8414", "#ffb838", stops=[0, 0.45, 0.8, 1])
+    lit = np.maximum(body, bed)
+    colour = np.where((body >= bed * 0.9)[..., None], flames, coals)
     # The glow on the oven's floor, walls and roof, gone before it meets the frame.
-    glow = fade(np.hypot(u / 0.9, (v - 0.3) / 0.62), 1, 0.15)
-    flames = ramp(heat, "#b01a00", "#f84806", "#ff8018", "#ffbc48", stops=[0, 0.3, 0.65, 1])
-    sprite.colour = flames * (heat > 0.01)[..., None] + ramp(glow, "#801800", "#d04a10") * (heat <= 0.01)[..., None]
-    solid = np.clip(heat * 2.2, 0, 1)
-    sprite.alpha = solid + (1 - solid) * glow * 0.4
-    # Sparks going up out of it.
-    for _ in range(6):
-        x, y = sprite.random.uniform(-0.5, 0.5), sprite.random.uniform(-0.25, 0.25)
-        spark = fade(np.hypot((u - x) * 1.15, v - y), 0.03, 0.0)
-        sprite.colour += (np.array([1, 0.86, 0.55], np.float32) - sprite.colour) * spark[..., None]
-        sprite.alpha = np.maximum(sprite.alpha, spark)
-    sprite.alpha *= fade(np.maximum(abs(u), abs(v)), 0.98, 0.86)
+    glow = fade(np.hypot(u / 0.94, (v - 0.16) / 0.46), 1, 0.2) * 0.5
+    sprite.colour = colour * (lit > 0.02)[..., None] + ramp(glow, "#a02800", "#ff6a18") * (lit <= 0.02)[..., None]
+    sprite.alpha = lit + (1 - lit) * glow
+    # Embers flying up off it.
+    for x, y in ((-0.3, -0.1), (0.22, -0.16), (0.5, 0.02), (-0.55, 0.06)):
+        ember = fade(np.hypot(u - x, (v - y) / 1.2), 0.045, 0.0)
+        sprite.colour += (np.array([1, 0.8, 0.4], np.float32) - sprite.colour) * ember[..., None]
+        sprite.alpha = np.maximum(sprite.alpha, ember)
+    sprite.alpha *= fade(np.maximum(abs(sprite.u), abs(sprite.v)), 0.98, 0.86)
     return sprite
 
 

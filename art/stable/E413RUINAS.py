@@ -1,5 +1,6 @@
 """The ruined foundry: an oven below, and above it a seat for the crucible."""
-from PIL import Image, ImageChops
+import numpy as np
+from PIL import Image
 
 from kit.studio import *
 from stable.places.furnace import MOUTH, SEAT, foundry
@@ -43,10 +44,15 @@ in_bag = items.as_in_bag("maderac", .6)
 
 def in_the_oven(image):
     """The bundle lies back in the oven, under its roof, so that the fire that the game lights on it shows as fire and
-    not as sunlit wood: it goes dim, most of all at the top, which the roof shades."""
+    not as sunlit wood: it goes dim, most of all at the top, which the roof shades. The daylight that comes in at the
+    door still falls on the middle of its face, low down, where the heart of the fire will burn white on it."""
     image = in_bag(image)
-    shade = Image.linear_gradient("L").resize(image.size).point(lambda down: 105 + down * 45 // 255)
-    dimmed = ImageChops.multiply(image.convert("RGB"), Image.merge("RGB", (shade,) * 3))
+    rows, columns = np.mgrid[0:image.height, 0:image.width].astype(np.float32) + 0.5
+    down, across = rows / image.height, columns / image.width
+    dim = (105 + 45 * down) / 255
+    shade = dim + (0.8 - dim) * np.exp(-((across - 0.535) / 0.2) ** 2 - ((down - 0.62) / 0.22) ** 2)
+    colour = np.asarray(image.convert("RGB"), np.float32) * shade[..., None]
+    dimmed = Image.fromarray(np.clip(colour + 0.5, 0, 255).astype(np.uint8))
     dimmed.putalpha(image.getchannel("A"))
     return dimmed
 
