@@ -1,8 +1,6 @@
 """The trail forks at dusk: to the grotto's mouth, and up a timber stair to the ledge."""
 import numpy as np
-from PIL import Image, ImageDraw
-from scipy.ndimage import gaussian_filter
-from scipy.spatial import ConvexHull, Delaunay
+from scipy.spatial import Delaunay
 
 from grotto.places import mouth, terrain
 from kit.scene import points
@@ -64,57 +62,28 @@ def aftermath(boulder):
         return np.any((hidden.find_simplex(np.c_[x, y]) < 0) & (abs(x - way_in.x) < way_in.width / 2)
                       & (abs(y - way_in.y) < way_in.height / 2))
 
+    def place(x, y):
+        at, metre = close_to(x, y)
+        return at, lambda px: px * metre
+
     pieces = []
-    with seeded("grotto mouth blast"):
-        grey, burnt = "403a48 6c6470 988c90 c0b4a8", "1c1618 3a3034 5c5054 847874"
-        for x, y, size in ((266, 146, 30), (244, 150, 24), (284, 140, 18), (222, 154, 20), (202, 154, 15),
-                           (256, 158, 14), (236, 162, 12), (214, 163, 10), (190, 150, 12), (276, 154, 11),
-                           (230, 142, 16), (204, 144, 12)):
-            at, metre = close_to(x, y)
-            size = size * U(1.6, 1.9) * metre
-            piece = nature.boulder(at, (size, size * U(.7, 1), size * U(.55, .8)),
-                                   colours=burnt if rnd.random() < .4 else grey)
-            start = piece.location.copy()
-            while shows(piece) and abs(piece.location.x - start.x) < 1:
-                piece.location.x -= .05
-            pieces.append(piece)
+    for piece in mouth.blast_pieces(place):
+        start = piece.location.copy()
+        while shows(piece) and abs(piece.location.x - start.x) < 1:
+            piece.location.x -= .05
+        pieces.append(piece)
     return pieces
 
 
 def scorched(boulder):
     """Soot blown over the mouth's floor, its threshold and the foot of the far jamb, as it lies close to, painted on
     the background only where the boulder hides it, so that it shows once the boulder is gone."""
-    outline, here = cam.project(points(boulder)), cam.project(foot)
+    here = cam.project(foot)
     shrink = close_to(*NEAR_FOOT)[1] * cam.focal / foot.y
 
     def seen(x, y):
         return here[0] + (x - NEAR_FOOT[0]) * shrink, here[1] + (y - NEAR_FOOT[1]) * shrink
-
-    def retouch(image):
-        k = image.width / 568
-
-        def at(x, y):
-            return (x + 44) * k, (y + 32) * k
-        hull = outline[ConvexHull(outline).vertices]
-        shape = Image.new("L", image.size, 0)
-        ImageDraw.Draw(shape).polygon([at(x, y) for x, y in hull], 255)
-        inside = gaussian_filter(np.asarray(shape, "float32") / 255, 2 * k) > .995  # kept well within its edge
-        inside = gaussian_filter(inside.astype("float32"), 1 * k)
-        rows, columns = np.mgrid[:image.height, :image.width]
-        x, y = columns / k - 44, rows / k - 32
-        rng = np.random.default_rng(301)
-        blotches = gaussian_filter(rng.random(x.shape).astype("float32"), 2.5 * k)
-        blotches = (blotches - blotches.mean()) / blotches.std()
-        soot = np.zeros(x.shape, "float32")
-        for cx, cy, rx, ry, strength in ((234, 163, 70, 12, .75), (268, 146, 40, 16, .5), (298, 124, 16, 34, .7),
-                                         (156, 138, 14, 30, .5), (226, 146, 50, 14, .35)):
-            (cx, cy), rx, ry = seen(cx, cy), rx * shrink, ry * shrink
-            soot = np.maximum(soot, strength * np.clip(1.2 - np.hypot((x - cx) / rx, (y - cy) / ry), 0, 1))
-        soot = np.clip(soot * (1 + .35 * blotches), 0, .85) * inside
-        pixels = np.asarray(image.convert("RGB"), "float32")
-        pixels = pixels * (1 - soot[..., None]) + np.array((26, 20, 20), "float32") * soot[..., None]
-        return Image.fromarray(pixels.clip(0, 255).astype("uint8"))
-    return retouch
+    return mouth.soot(cam.project(points(boulder)), 301, edge=2, feather=1, grain=2.5, seen=seen, shrink=shrink)
 
 
 boulder = mouth.boulder(cam, foot, room.box("e301rocap.png"))

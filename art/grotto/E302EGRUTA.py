@@ -1,9 +1,4 @@
 """The grotto's mouth, stopped with a boulder. A hollow beside it is just the size of a keg."""
-import numpy as np
-from PIL import Image, ImageDraw
-from scipy.ndimage import gaussian_filter
-from scipy.spatial import ConvexHull
-
 from grotto.places import glyphs, masonry, mouth
 from kit.scene import points
 from kit.studio import *
@@ -29,46 +24,16 @@ for x, y in ((20, 290), (128, 214), (450, 305), (465, 200), (385, 338)):
 def scorched(boulder):
     """Soot blown over the mouth's floor, its threshold and the foot of the far jamb, painted on the background only
     where the boulder hides it, so that it shows once the boulder is gone."""
-    outline = cam.project(points(boulder))
-
-    def retouch(image):
-        k = image.width / 568
-
-        def at(x, y):
-            return (x + 44) * k, (y + 32) * k
-        hull = outline[ConvexHull(outline).vertices]
-        shape = Image.new("L", image.size, 0)
-        ImageDraw.Draw(shape).polygon([at(x, y) for x, y in hull], 255)
-        inside = gaussian_filter(np.asarray(shape, "float32") / 255, 3 * k) > .995  # kept well within its edge
-        inside = gaussian_filter(inside.astype("float32"), 1.5 * k)
-        rows, columns = np.mgrid[:image.height, :image.width]
-        x, y = columns / k - 44, rows / k - 32
-        rng = np.random.default_rng(302)
-        blotches = gaussian_filter(rng.random(x.shape).astype("float32"), 4 * k)
-        blotches = (blotches - blotches.mean()) / blotches.std()
-        soot = np.zeros(x.shape, "float32")
-        for cx, cy, rx, ry, strength in ((234, 163, 70, 12, .75), (268, 146, 40, 16, .5), (298, 124, 16, 34, .7),
-                                         (156, 138, 14, 30, .5), (226, 146, 50, 14, .35)):
-            soot = np.maximum(soot, strength * np.clip(1.2 - np.hypot((x - cx) / rx, (y - cy) / ry), 0, 1))
-        soot = np.clip(soot * (1 + .35 * blotches), 0, .85) * inside
-        pixels = np.asarray(image.convert("RGB"), "float32")
-        pixels = pixels * (1 - soot[..., None]) + np.array((26, 20, 20), "float32") * soot[..., None]
-        return Image.fromarray(pixels.clip(0, 255).astype("uint8"))
-    return retouch
+    return mouth.soot(cam.project(points(boulder)), 302, edge=3, feather=1.5, grain=4)
 
 
 def aftermath():
     """What the blast leaves where the boulder stood, all within its outline, so that it shows only once the boulder is
     gone: the boulder's broken pieces thrown across the mouth's floor and threshold, some of them scorched."""
-    with seeded("grotto mouth blast"):
-        grey, burnt = "403a48 6c6470 988c90 c0b4a8", "1c1618 3a3034 5c5054 847874"
-        # (canvas x, y, width in px): the bank against the far jamb, pieces strewn over the threshold
-        for x, y, size in ((266, 146, 30), (244, 150, 24), (284, 140, 18), (222, 154, 20), (202, 154, 15),
-                           (256, 158, 14), (236, 162, 12), (214, 163, 10), (190, 150, 12), (276, 154, 11),
-                           (230, 142, 16), (204, 144, 12)):
-            size = cam.metres(size * U(1.6, 1.9), cam.on(x, y).y)
-            nature.boulder(cam.on(x, y), (size, size * U(.7, 1), size * U(.55, .8)),
-                           colours=burnt if rnd.random() < .4 else grey)
+    def place(x, y):
+        at = cam.on(x, y)
+        return at, lambda px: cam.metres(px, at.y)
+    list(mouth.blast_pieces(place))
 
 
 aftermath()

@@ -1,5 +1,8 @@
 """The grotto's mouth: a carved ring in a red bluff, the boulder that stops it, and the charge that shifts it."""
 import numpy as np
+from PIL import Image, ImageDraw
+from scipy.ndimage import gaussian_filter
+from scipy.spatial import ConvexHull
 
 from ink import animals
 from kit import items
@@ -76,3 +79,54 @@ def charge(cam, keg_box, fuse_box):
         for x, z in circle(wire * 1.6, 6):
             rod(run[-1], Vector(run[-1]) + Vector((x - wire * 2, -wire * 4, z)), wire * .35, plain("5c4e3c"))
     return keg, crisp(fuse)
+
+
+# What the blast leaves of the boulder, as the mouth is seen close to: its pieces (canvas x, y, width in px), the bank
+# against the far jamb and pieces strewn over the threshold; and the soot over the floor, the threshold and the foot of
+# the far jamb (canvas x, y, radii across and up, strength).
+PIECES = ((266, 146, 30), (244, 150, 24), (284, 140, 18), (222, 154, 20), (202, 154, 15), (256, 158, 14),
+          (236, 162, 12), (214, 163, 10), (190, 150, 12), (276, 154, 11), (230, 142, 16), (204, 144, 12))
+SOOT = ((234, 163, 70, 12, .75), (268, 146, 40, 16, .5), (298, 124, 16, 34, .7), (156, 138, 14, 30, .5),
+        (226, 146, 50, 14, .35))
+
+
+def blast_pieces(place):
+    """The boulder's broken pieces, some of them scorched, one at a time. `place(x, y)` gives, for a canvas point of
+    the mouth close to, the floor there and a function that turns px there into metres."""
+    with seeded("grotto mouth blast"):
+        grey, burnt = "403a48 6c6470 988c90 c0b4a8", "1c1618 3a3034 5c5054 847874"
+        for x, y, size in PIECES:
+            at, metres = place(x, y)
+            size = metres(size * U(1.6, 1.9))
+            yield nature.boulder(at, (size, size * U(.7, 1), size * U(.55, .8)),
+                                 colours=burnt if rnd.random() < .4 else grey)
+
+
+def soot(outline, seed, edge, feather, grain, seen=lambda x, y: (x, y), shrink=1):
+    """A retouch for a background that blackens where the blast blew soot, only within the boulder's outline (canvas
+    points) pulled in by `edge` px and feathered by `feather`, so that it shows once the boulder is gone. `seen` and
+    `shrink` carry the soot from the mouth close to into a view from farther off."""
+    def retouch(image):
+        k = image.width / 568
+
+        def at(x, y):
+            return (x + 44) * k, (y + 32) * k
+        hull = outline[ConvexHull(outline).vertices]
+        shape = Image.new("L", image.size, 0)
+        ImageDraw.Draw(shape).polygon([at(x, y) for x, y in hull], 255)
+        inside = gaussian_filter(np.asarray(shape, "float32") / 255, edge * k) > .995  # kept well within its edge
+        inside = gaussian_filter(inside.astype("float32"), feather * k)
+        rows, columns = np.mgrid[:image.height, :image.width]
+        x, y = columns / k - 44, rows / k - 32
+        rng = np.random.default_rng(seed)
+        blotches = gaussian_filter(rng.random(x.shape).astype("float32"), grain * k)
+        blotches = (blotches - blotches.mean()) / blotches.std()
+        dark = np.zeros(x.shape, "float32")
+        for cx, cy, rx, ry, strength in SOOT:
+            (cx, cy), rx, ry = seen(cx, cy), rx * shrink, ry * shrink
+            dark = np.maximum(dark, strength * np.clip(1.2 - np.hypot((x - cx) / rx, (y - cy) / ry), 0, 1))
+        dark = np.clip(dark * (1 + .35 * blotches), 0, .85) * inside
+        pixels = np.asarray(image.convert("RGB"), "float32")
+        pixels = pixels * (1 - dark[..., None]) + np.array((26, 20, 20), "float32") * dark[..., None]
+        return Image.fromarray(pixels.clip(0, 255).astype("uint8"))
+    return retouch
