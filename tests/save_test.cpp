@@ -509,6 +509,15 @@ TEST(Save, ASuspendOrExitTriesAFailedRecordAgainAtOnceAndSaysEachTimeItFails) {
     EXPECT_TRUE(player.game().progressSaved());
 }
 
+/// The drafts being written beside the save file.
+std::vector<fs::path> drafts(const fs::path& file) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().starts_with(file.filename().string() + ".new-")) found.push_back(entry);
+    }
+    return found;
+}
+
 TEST(Save, ADraftThatCannotTakeTheFilesPlaceLeavesTheFileAsItWasAndIsToldAndTriedAgain) {
     Player player;
     const fs::path file = player.device.saveFile();
@@ -519,9 +528,7 @@ TEST(Save, ADraftThatCannotTakeTheFilesPlaceLeavesTheFileAsItWasAndIsToldAndTrie
     player.device.onSaving = [&](SaveStep step, const std::string&) {
         if (step != SaveStep::replacing || atTheLastMoment) return;
         atTheLastMoment = readFile(file);
-        for (const auto& entry : fs::directory_iterator(file.parent_path())) {
-            if (entry.path().filename().string().starts_with("datos.txt.new-")) fs::remove(entry);
-        }
+        for (const fs::path& draft : drafts(file)) fs::remove(draft);
     };
     player.game().salvaralsalir(SystemEvent::applicationSuspend);
     EXPECT_EQ(atTheLastMoment, "E102TREN, es");
@@ -546,9 +553,7 @@ TEST(Save, ADraftThatReadsBackWrongLeavesADamagedFileInPlaceWithNoCopyUntilAReco
     // The disk gives back something else than was written.
     player.device.onSaving = [&](SaveStep step, const std::string&) {
         if (step != SaveStep::drafted) return;
-        for (const auto& entry : fs::directory_iterator(file.parent_path())) {
-            if (entry.path().filename().string().starts_with("datos.txt.new-")) writeFile(entry.path(), "E101");
-        }
+        for (const fs::path& draft : drafts(file)) writeFile(draft, "E101");
     };
     player.game().salvaralsalir(SystemEvent::applicationSuspend);
     EXPECT_FALSE(player.game().progressSaved());
