@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <sys/resource.h>
-
 #include <csignal>
+#include <optional>
 
+#include "support/file_size_limit.h"
 #include "support/process.h"
 #include "support/recording_platform.h"
 
@@ -28,14 +28,10 @@ TEST(Executable, RunsFromTitleToExitAndSavesOnEverySignalThatEndsIt) {
 TEST(Executable, AnExitWhoseSaveFailsSaysSoAndEndsWithAFailure) {
     const ScratchFolder folder;
     writeFile(folder.path() / "datos.txt", "E102TREN, es");
-    // As a full disk: the game may write no more than a few bytes to a file.
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit small{100, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
+    // As a full disk: the game may write no more than a few bytes to a file, a limit that it takes along as it starts.
+    std::optional<FileSizeLimit> full(std::in_place, 100);
     GameProcess game({"--data-dir", folder.path()});
-    setrlimit(RLIMIT_FSIZE, &limit);
+    full.reset();
     ASSERT_TRUE(game.waitFor("Cargando Estado...")) << game.output();
     game.signal(SIGTERM);
     EXPECT_EQ(game.finish(), 1);

@@ -1,16 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <sys/inotify.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <condition_variable>
-#include <csignal>
 #include <thread>
 
 #include "scenes.h"
+#include "support/file_size_limit.h"
 #include "support/player.h"
 
 /// Unless 0, the error that flushing a folder gives, as on the network and user-space file systems that cannot.
@@ -631,20 +630,17 @@ TEST(Save, ASaveThatRunsOutOfRoomLeavesTheOldFileAndSaysWhyOnceAndAgainOnClosing
     for (const std::string& old : {Estado().record().replace(0, 6, "E103HUB"), std::string("E103HUB, en")}) {
         Player player;
         writeFile(player.device.saveFile(), old);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit small{100, limit.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-        // Saved in passing three times, and on closing.
-        player.resume();
-        player.tap(Player::backArrow);
-        player.tap({100, 120});
-        EXPECT_EQ(player.scene(), Scene::E102TREN);
-        player.wait(200ms);
-        EXPECT_TRUE(player.reads(Text::sinespacio));
-        player.quit();
-        setrlimit(RLIMIT_FSIZE, &limit);
+        {
+            const FileSizeLimit full(100);
+            // Saved in passing three times, and on closing.
+            player.resume();
+            player.tap(Player::backArrow);
+            player.tap({100, 120});
+            EXPECT_EQ(player.scene(), Scene::E102TREN);
+            player.wait(200ms);
+            EXPECT_TRUE(player.reads(Text::sinespacio));
+            player.quit();
+        }
 
         EXPECT_EQ(readFile(player.device.saveFile()), old);
         EXPECT_THAT(player.device.warnings, Contains(HasSubstr("Cannot save")).Times(1));
